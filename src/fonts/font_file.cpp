@@ -1,0 +1,126 @@
+#include "fonts/font_file.h"
+
+#include "platform/byte_source.h"
+#include "platform/little_endian.h"
+#include "platform/safe_file_writer.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace glyvern {
+
+namespace {
+
+// Reads straight into the glyph's buffer; a read cut short by the end of the data leaves the
+// rest of the buffer 0.
+void readPixels(ByteSource& source, TCharacter& c) {
+    const size_t count = pixelCount(c);
+    if (count == 0)
+        return;
+    c.Pixels.resize(count);
+    auto* bytes = reinterpret_cast<uint8_t*>(c.Pixels.data());
+    source.read(bytes, count * 2);
+    if constexpr (std::endian::native != std::endian::little) {
+        for (size_t i = 0; i < count; ++i)
+            c.Pixels[i] = le::get16(bytes + 2 * i);
+    }
+}
+
+// Each field is its own read: at the end of the data a read delivers nothing and the field
+// keeps its zero, exactly as a short file is meant to load.
+void readCharacter(ByteSource& source, TCharacter& c) {
+    uint8_t head[3] = {};
+    const size_t got = source.read(head, sizeof head);
+    c.Width = got > 0 ? head[0] : 0;
+    c.Height = got > 1 ? head[1] : 0;
+    c.Extra = got > 2 ? head[2] : 0;
+    readPixels(source, c);
+}
+
+void readSet(ByteSource& source, TCharacterSet& set) {
+    uint8_t header = 0;
+    source.read(&header, 1);
+    set.Header = header;
+    for (TCharacter& c : set.Characters)
+        readCharacter(source, c);
+}
+
+class MemorySink {
+public:
+    void write(const void* data, size_t size) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        out.insert(out.end(), bytes, bytes + size);
+    }
+    std::vector<uint8_t> out;
+};
+
+template <class Sink> void writeWords(Sink& sink, const uint16_t* words, size_t count) {
+    if constexpr (std::endian::native == std::endian::little) {
+        sink.write(words, count * 2);
+    } else {
+        uint8_t chunk[4096];
+        while (count > 0) {
+            const size_t n = std::min(count, sizeof chunk / 2);
+            le::wordsToLE(chunk, words, n);
+            sink.write(chunk, n * 2);
+            words += n;
+            count -= n;
+        }
+    }
+}
+
+template <class Sink> void writeCharacter(Sink& sink, const TCharacter& c) {
+    const uint8_t head[3] = {c.Width, c.Height, c.Extra};
+    sink.write(head, sizeof head);
+    const size_t count = pixelCount(c);
+    const size_t held = std::min(count, c.Pixels.size());
+    writeWords(sink, c.Pixels.data(), held);
+    // A glyph always holds its Width × Height words; should one not, its block still keeps
+    // its size so the glyphs after it stay in place.
+    static const uint16_t zeros[256] = {};
+    for (size_t left = count - held; left > 0;) {
+        const size_t n = std::min<size_t>(left, 256);
+        writeWords(sink, zeros, n);
+        left -= n;
+    }
+}
+
+template <class Sink> void writeSets(Sink& sink, const TFontSets& sets) {
+    static const TCharacterSet empty;
+    for (const auto& slot : sets) {
+        const TCharacterSet& set = slot ? *slot : empty;
+        sink.write(&set.Header, 1);
+        for (const TCharacter& c : set.Characters)
+            writeCharacter(sink, c);
+    }
+}
+
+} // namespace
+
+void ReadFontData(ByteSource& source, TFontSets& sets) {
+    TFontSets fresh;
+    for (auto& slot : fresh) {
+        slot = std::make_unique<TCharacterSet>();
+        readSet(source, *slot);
+    }
+    sets = std::move(fresh);
+}
+
+void ReadFontFile(const std::string& path, TFontSets& sets) {
+    FileSource source(path);
+    ReadFontData(source, sets);
+}
+
+void WriteFontFile(const std::string& path, const TFontSets& sets) {
+    SafeFileWriter writer(path);
+    writeSets(writer, sets);
+    writer.commit();
+}
+
+std::vector<uint8_t> FontFileBytes(const TFontSets& sets) {
+    MemorySink sink;
+    writeSets(sink, sets);
+    return std::move(sink.out);
+}
+
+} // namespace glyvern

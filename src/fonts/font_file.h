@@ -1,0 +1,43 @@
+#pragma once
+
+#include "fonts/font_set.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace glyvern {
+
+class ByteSource;
+
+constexpr int SetCount = 10; // font sets per file
+
+// The main window's ten set slots; a null slot has no set.
+using TFontSets = std::array<std::unique_ptr<TCharacterSet>, SetCount>;
+
+// Layout of the font file (all values little-endian, no signature, no count):
+//   10 × set block   = Header (1 byte), then 224 glyph blocks for codes 32..255
+//   glyph block      = Width (1), Height (1), Extra (1), Width × Height pixel words (2 each),
+//                      rows from the top, nothing between rows or blocks.
+// Bytes after set 9 are ignored.
+
+// Fills every slot of sets with a new set read from path. A file shorter than its layout is not
+// an error: whatever lies beyond the end stays zero (a glyph cut inside its pixels keeps its
+// size, the missing pixels are 0). Throws FileOpenError when the file cannot be opened and
+// FileReadError when the system fails a read; sets is then left as it was.
+void ReadFontFile(const std::string& path, TFontSets& sets);
+
+// The same from any byte source; on an exception sets is left as it was.
+void ReadFontData(ByteSource& source, TFontSets& sets);
+
+// Writes the ten sets to path, replacing an existing file only when the whole file has been
+// written and flushed. Throws FileCreateError or FileWriteError; the old file is then
+// untouched. A null slot is written as an empty set.
+void WriteFontFile(const std::string& path, const TFontSets& sets);
+
+// The file's bytes in memory, exactly as WriteFontFile writes them.
+std::vector<uint8_t> FontFileBytes(const TFontSets& sets);
+
+} // namespace glyvern

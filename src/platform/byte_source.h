@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace glyvern {
+
+// Bytes read front to back. read() delivers up to n bytes and fewer only at the end of the
+// data; a failure of the underlying device throws instead of looking like the end.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    virtual size_t read(void* dst, size_t n) = 0;
+};
+
+// Reads from a block of memory the caller keeps alive.
+class MemorySource : public ByteSource {
+public:
+    MemorySource(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    size_t read(void* dst, size_t n) override;
+    size_t remaining() const { return size_ - pos_; }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+};
+
+// A regular file opened read-only, read through a fixed-size buffer; large reads go straight
+// to the destination. Throws FileOpenError when the file cannot be opened (missing, no
+// rights, a folder) and FileReadError when the system fails a read.
+class FileSource : public ByteSource {
+public:
+    explicit FileSource(const std::string& path);
+    ~FileSource() override;
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    size_t read(void* dst, size_t n) override;
+    // The file's size when it was opened.
+    uint64_t size() const { return size_; }
+
+private:
+    size_t fill(void* dst, size_t n);
+
+    std::string path_;
+    int fd_ = -1;
+    uint64_t size_ = 0;
+    std::vector<uint8_t> buffer_;
+    size_t begin_ = 0;
+    size_t end_ = 0;
+    bool atEnd_ = false;
+};
+
+// The whole content of a file; FileOpenError or FileReadError on failure.
+std::vector<uint8_t> readWholeFile(const std::string& path);
+
+} // namespace glyvern

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace glyvern {
+
+// Every failure the platform layer reports. The message is what the user sees in the
+// error box, so each derived type fixes its wording.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file that cannot be opened for reading: "Cannot open file <path>".
+class FileOpenError : public Error {
+public:
+    explicit FileOpenError(const std::string& path, int systemError = 0);
+    std::string path;
+    int systemError; // errno of the failed call, 0 when not from the system
+};
+
+// A file that cannot be created or replaced: "Cannot create file <path>".
+class FileCreateError : public Error {
+public:
+    explicit FileCreateError(const std::string& path, int systemError = 0);
+    std::string path;
+    int systemError;
+};
+
+// A read that the system failed (not the end of the file):
+// "Cannot read file <path>: <reason>".
+class FileReadError : public Error {
+public:
+    FileReadError(const std::string& path, int systemError);
+    std::string path;
+    int systemError;
+};
+
+// A write, flush, close or rename that the system failed while saving:
+// "Cannot write file <path>: <reason>". The old file is untouched when this is thrown.
+class FileWriteError : public Error {
+public:
+    FileWriteError(const std::string& path, int systemError);
+    std::string path;
+    int systemError;
+};
+
+// Data ended inside a structure that must be whole: "Stream read error".
+class StreamReadError : public Error {
+public:
+    StreamReadError();
+};
+
+// Not a picture this reader knows: "Bitmap image is not valid".
+class InvalidGraphicError : public Error {
+public:
+    InvalidGraphicError();
+};
+
+// A well-formed picture this program refuses (depth, compression or size it cannot take);
+// the message names what and why.
+class UnsupportedGraphicError : public Error {
+public:
+    using Error::Error;
+};
+
+// The text of a system error code, as strerror gives it.
+std::string systemErrorText(int systemError);
+
+} // namespace glyvern

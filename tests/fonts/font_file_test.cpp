@@ -1,0 +1,254 @@
+#include "fonts/font_file.h"
+
+#include "platform/byte_source.h"
+#include "platform/errors.h"
+#include "support/child_process.h"
+#include "support/font_fixtures.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace glyvern {
+namespace {
+
+using test::FontFileBuilder;
+using test::TempDir;
+
+constexpr size_t HeadsOnlySize = SetCount * (1 + CharacterCount * 3);
+
+// Every glyph must hold exactly Width × Height words, whatever the file held.
+void expectConsistent(const TFontSets& sets) {
+    for (const auto& set : sets) {
+        ASSERT_TRUE(set);
+        for (const TCharacter& c : set->Characters)
+            ASSERT_EQ(c.Pixels.size(), pixelCount(c));
+    }
+}
+
+std::vector<uint8_t> loadAndSave(const TempDir& dir, const std::vector<uint8_t>& bytes) {
+    const std::string in = dir.file("in.mul");
+    const std::string out = dir.file("out.mul");
+    test::writeBytes(in, bytes);
+    TFontSets sets;
+    ReadFontFile(in, sets);
+    expectConsistent(sets);
+    WriteFontFile(out, sets);
+    return test::readBytes(out);
+}
+
+// A file whose every 37th glyph is 255 × 255 (more pixels than a 16-bit byte count holds), the
+// others random up to 40 × 40.
+std::vector<uint8_t> fileWithLargestGlyphs() {
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> side(0, 40);
+    FontFileBuilder file;
+    for (int s = 0; s < SetCount; ++s) {
+        file.header(static_cast<uint8_t>(s * 17));
+        for (int i = 0; i < CharacterCount; ++i) {
+            const bool big = (s * CharacterCount + i) % 37 == 0;
+            const auto w = static_cast<uint8_t>(big ? 255 : side(rng));
+            const auto h = static_cast<uint8_t>(big ? 255 : side(rng));
+            file.glyph(w, h, static_cast<uint8_t>(i), test::randomPixels(rng, size_t{w} * h));
+        }
+    }
+    return file.bytes();
+}
+
+struct RoundTripCase {
+    const char* name;
+    std::vector<uint8_t> (*make)();
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FontFileRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(FontFileRoundTrip, LoadAndSaveReproducesEveryByte) {
+    TempDir dir;
+    const std::vector<uint8_t> original = GetParam().make();
+    EXPECT_EQ(loadAndSave(dir, original), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FontFileRoundTrip,
+    testing::Values(RoundTripCase{"Random", [] { return test::randomFontFile(7, 40); }},
+                    RoundTripCase{"LargestGlyphs", fileWithLargestGlyphs},
+                    RoundTripCase{"HeadsOnly", test::headsOnlyFontFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FontFileRead, FieldsLandInTheirPlaces) {
+    FontFileBuilder file;
+    file.header(0xA5).glyph(2, 1, 0xEE, {0x8001, 0x7FFF}).glyph(255, 255, 3,
+        std::vector<uint16_t>(255 * 255, 0x1234));
+    file.glyph(1, 1, 0x5A, {0xBEEF});
+    const TFontSets sets = test::setsFromBytes(file.bytes());
+    const TCharacterSet& set = *sets[0];
+    EXPECT_EQ(set.Header, 0xA5);
+    EXPECT_EQ(set.Characters[0].Width, 2);
+    EXPECT_EQ(set.Characters[0].Height, 1);
+    EXPECT_EQ(set.Characters[0].Extra, 0xEE);
+    EXPECT_EQ(set.Characters[0].Pixels, (std::vector<uint16_t>{0x8001, 0x7FFF}));
+    EXPECT_EQ(set.Characters[1].Pixels.size(), 255u * 255u);
+    // The glyph after a 255 × 255 one is found at its true place.
+    EXPECT_EQ(set.Characters[2].Width, 1);
+    EXPECT_EQ(set.Characters[2].Extra, 0x5A);
+    EXPECT_EQ(set.Characters[2].Pixels, std::vector<uint16_t>{0xBEEF});
+}
+
+TEST(FontFileRead, EmptyFileGivesTenAllZeroSetsAndSavesAsHeadsOnly) {
+    TempDir dir;
+    const std::vector<uint8_t> saved = loadAndSave(dir, {});
+    EXPECT_EQ(saved, test::headsOnlyFontFile());
+    EXPECT_EQ(saved.size(), HeadsOnlySize);
+}
+
+TEST(FontFileRead, FileCutInsidePixelsKeepsTheCutGlyphsSize) {
+    FontFileBuilder file;
+    file.header(9).glyph(1, 1, 1, {0x0101}).glyph(3, 2, 7, {1, 2, 3, 4, 5, 6});
+    std::vector<uint8_t> bytes = file.bytes();
+    bytes.resize(bytes.size() - 5); // two and a half pixels of the second glyph are lost
+    const TFontSets sets = test::setsFromBytes(bytes);
+    expectConsistent(sets);
+    const TCharacter& cut = sets[0]->Characters[1];
+    EXPECT_EQ(cut.Width, 3);
+    EXPECT_EQ(cut.Height, 2);
+    EXPECT_EQ(cut.Extra, 7);
+    EXPECT_EQ(cut.Pixels[0], 1);
+    EXPECT_EQ(cut.Pixels[2], 3);
+    EXPECT_EQ(cut.Pixels[4], 0);
+    EXPECT_EQ(cut.Pixels[5], 0);
+    for (int i = 2; i < CharacterCount; ++i)
+        EXPECT_EQ(pixelCount(sets[0]->Characters[i]), 0u) << i;
+    for (int s = 1; s < SetCount; ++s)
+        EXPECT_EQ(sets[s]->Header, 0);
+}
+
+TEST(FontFileRead, FileCutBetweenWidthAndHeightLeavesHeightZero) {
+    FontFileBuilder file;
+    file.header(1).raw({12});
+    const TFontSets sets = test::setsFromBytes(file.bytes());
+    EXPECT_EQ(sets[0]->Characters[0].Width, 12);
+    EXPECT_EQ(sets[0]->Characters[0].Height, 0);
+    EXPECT_TRUE(sets[0]->Characters[0].Pixels.empty());
+}
+
+TEST(FontFileRead, TrailingBytesAreDroppedBySave) {
+    TempDir dir;
+    const std::vector<uint8_t> original = test::randomFontFile(3, 12);
+    std::vector<uint8_t> padded = original;
+    padded.insert(padded.end(), {1, 2, 3, 4, 5});
+    EXPECT_EQ(loadAndSave(dir, padded), original);
+}
+
+TEST(FontFileRead, ForeignFileLoadsAsHeadsAndPixels) {
+    TempDir dir;
+    std::vector<uint8_t> picture = {'B', 'M', 0x36, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 40, 0};
+    std::mt19937 rng(5);
+    for (int i = 0; i < 5000; ++i)
+        picture.push_back(static_cast<uint8_t>(rng()));
+    const TFontSets sets = test::setsFromBytes(picture);
+    expectConsistent(sets);
+    EXPECT_EQ(sets[0]->Header, 'B');
+    EXPECT_EQ(sets[0]->Characters[0].Width, 'M');
+    EXPECT_EQ(sets[0]->Characters[0].Height, 0x36);
+    // What it holds is saved back as the layout says: the original up to where it ended.
+    const std::vector<uint8_t> saved = loadAndSave(dir, picture);
+    EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + 16, picture.begin()));
+}
+
+TEST(FontFileRead, MissingFileOrFolderCannotBeOpened) {
+    TempDir dir;
+    for (const std::string& path : {dir.file("missing.mul"), dir.path()}) {
+        TFontSets sets;
+        try {
+            ReadFontFile(path, sets);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const FileOpenError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
+        }
+        EXPECT_FALSE(sets[0]);
+    }
+}
+
+// Fails like a disk that stops answering after some bytes.
+class FailingSource : public ByteSource {
+public:
+    explicit FailingSource(size_t goodBytes) : left_(goodBytes) {}
+    size_t read(void* dst, size_t n) override {
+        if (n > left_)
+            throw FileReadError("disk.mul", EIO);
+        std::fill_n(static_cast<uint8_t*>(dst), n, uint8_t{1});
+        left_ -= n;
+        return n;
+    }
+
+private:
+    size_t left_;
+};
+
+TEST(FontFileRead, ReadErrorIsReportedAndLeavesTheOldSets) {
+    TFontSets sets = test::setsFromBytes(test::randomFontFile(11, 5));
+    const std::vector<uint8_t> before = FontFileBytes(sets);
+    FailingSource source(3000);
+    EXPECT_THROW(ReadFontData(source, sets), FileReadError);
+    EXPECT_EQ(FontFileBytes(sets), before);
+    EXPECT_EQ(std::string(FileReadError("disk.mul", EIO).what()),
+              "Cannot read file disk.mul: Input/output error");
+}
+
+TEST(FontFileWrite, NullSlotsAreWrittenAsEmptySets) {
+    TFontSets sets;
+    EXPECT_EQ(FontFileBytes(sets), test::headsOnlyFontFile());
+}
+
+TEST(FontFileWrite, CannotCreateInMissingFolderOrOverAFolder) {
+    TempDir dir;
+    const TFontSets sets = test::setsFromBytes(test::headsOnlyFontFile());
+    for (const std::string& path : {dir.file("no/such/folder/Fonts.mul"), dir.path()}) {
+        try {
+            WriteFontFile(path, sets);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const FileCreateError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+        }
+    }
+}
+
+TEST(FontFileWrite, SaveThatFailsPartWayLeavesTheOldFileWhole) {
+    TempDir dir;
+    const std::string path = dir.file("Fonts.mul");
+    const std::vector<uint8_t> old = test::randomFontFile(21, 20);
+    test::writeBytes(path, old);
+    const TFontSets sets = test::setsFromBytes(test::randomFontFile(22, 30));
+
+    const std::string error = test::runWithFileSizeLimit(100000, [&] {
+        try {
+            WriteFontFile(path, sets);
+            return std::string("saved");
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+    });
+    EXPECT_EQ(error, "Cannot write file " + path + ": File too large");
+    EXPECT_EQ(test::readBytes(path), old);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"Fonts.mul"});
+}
+
+TEST(FontFileWrite, ReplacingKeepsTheFilesPermissions) {
+    TempDir dir;
+    const std::string path = dir.file("Fonts.mul");
+    test::writeBytes(path, {1, 2, 3});
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    WriteFontFile(path, test::setsFromBytes({}));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(test::readBytes(path).size(), HeadsOnlySize);
+}
+
+} // namespace
+} // namespace glyvern

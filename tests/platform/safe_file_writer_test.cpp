@@ -1,0 +1,106 @@
+#include "platform/safe_file_writer.h"
+
+#include "platform/errors.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <unistd.h>
+
+namespace glyvern {
+namespace {
+
+using test::TempDir;
+
+std::vector<uint8_t> noise(size_t size, uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint8_t> bytes(size);
+    for (auto& b : bytes)
+        b = static_cast<uint8_t>(rng());
+    return bytes;
+}
+
+// Writes in pieces of varied size, some smaller and some larger than the writer's buffer.
+void writeInPieces(SafeFileWriter& writer, const std::vector<uint8_t>& bytes) {
+    const size_t pieces[] = {1, 7, 3000, 1 << 20, 5 << 20, 13};
+    size_t pos = 0;
+    for (size_t i = 0; pos < bytes.size(); ++i) {
+        const size_t n = std::min(pieces[i % std::size(pieces)], bytes.size() - pos);
+        writer.write(bytes.data() + pos, n);
+        pos += n;
+    }
+}
+
+TEST(SafeFileWriter, ReplacesTheFileAndLeavesNoTemporary) {
+    TempDir dir;
+    const std::string path = dir.file("out.bin");
+    test::writeBytes(path, {9, 9, 9});
+    const std::vector<uint8_t> bytes = noise(9 << 20, 1);
+    {
+        SafeFileWriter writer(path);
+        writeInPieces(writer, bytes);
+        writer.commit();
+    }
+    EXPECT_EQ(test::readBytes(path), bytes);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.bin"});
+}
+
+TEST(SafeFileWriter, WithoutCommitTheOldFileStaysAndTheTemporaryGoes) {
+    TempDir dir;
+    const std::string path = dir.file("out.bin");
+    test::writeBytes(path, {1, 2, 3});
+    {
+        SafeFileWriter writer(path);
+        writer.write("abc", 3);
+    }
+    EXPECT_EQ(test::readBytes(path), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.bin"});
+}
+
+TEST(SafeFileWriter, SavingThroughALinkReplacesItsTarget) {
+    TempDir dir;
+    test::writeBytes(dir.file("real.bin"), {1});
+    ASSERT_EQ(::symlink("real.bin", dir.file("link.bin").c_str()), 0);
+    writeFileSafely(dir.file("link.bin"), reinterpret_cast<const uint8_t*>("xy"), 2);
+    EXPECT_EQ(test::readBytes(dir.file("real.bin")), (std::vector<uint8_t>{'x', 'y'}));
+    char target[64] = {};
+    ASSERT_GT(::readlink(dir.file("link.bin").c_str(), target, sizeof target - 1), 0);
+    EXPECT_STREQ(target, "real.bin");
+}
+
+TEST(SafeFileWriter, DiskFullReportsTheFileAndReasonAndKeepsTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.file("out.bin");
+    const std::vector<uint8_t> old = noise(1000, 2);
+    test::writeBytes(path, old);
+    const std::string error = test::runWithFileSizeLimit(4096, [&] {
+        try {
+            const std::vector<uint8_t> bytes = noise(3 << 20, 3);
+            writeFileSafely(path, bytes.data(), bytes.size());
+            return std::string("saved");
+        } catch (const FileWriteError& e) {
+            return std::string(e.what());
+        }
+    });
+    EXPECT_EQ(error, "Cannot write file " + path + ": File too large");
+    EXPECT_EQ(test::readBytes(path), old);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.bin"});
+}
+
+TEST(SafeFileWriter, UncreatableNamesGiveTheCreateMessage) {
+    TempDir dir;
+    for (const std::string& path : {dir.file("missing/out.bin"), dir.path(), dir.path() + "/",
+                                    std::string()}) {
+        try {
+            SafeFileWriter writer(path);
+            ADD_FAILURE() << "created " << path;
+        } catch (const FileCreateError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+        }
+    }
+}
+
+} // namespace
+} // namespace glyvern
