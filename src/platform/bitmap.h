@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace glyvern {
+
+enum class PixelFormat {
+    Pf15Bit, // 16-bit words, 5-5-5 (bits 10-14 red, 5-9 green, 0-4 blue), bit 15 carried
+    Pf32Bit, // 32-bit words 0x00RRGGBB: what a loaded picture of another depth holds until
+             // it is converted
+};
+
+// A picture in memory. Scan lines are addressed from the top row; each row holds exactly
+// width() pixels of the current format, in host order. A new bitmap is 0 × 0 in Pf15Bit.
+class Bitmap {
+public:
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+    PixelFormat pixelFormat() const { return format_; }
+
+    // Sets the format, converting the pixels: Pf32Bit to Pf15Bit drops the low 3 bits of each
+    // 8-bit channel; Pf15Bit to Pf32Bit widens each 5-bit channel to 8 bits.
+    void setPixelFormat(PixelFormat format);
+
+    // Resizes to width × height in the current format; the content becomes 0 (black).
+    // Throws UnsupportedGraphicError for negative sizes or pixels over 256 MiB.
+    void setSize(int width, int height);
+
+    // Row row (0 = top) of a Pf15Bit or a Pf32Bit bitmap; the call must match the format.
+    uint16_t* scanLine15(int row);
+    const uint16_t* scanLine15(int row) const;
+    uint32_t* scanLine32(int row);
+    const uint32_t* scanLine32(int row) const;
+
+    // Replaces the picture with a BMP file's. Throws FileOpenError, StreamReadError,
+    // InvalidGraphicError or UnsupportedGraphicError, leaving the bitmap unchanged.
+    void loadFromFile(const std::string& path);
+    void loadFromBytes(const uint8_t* data, size_t size);
+
+    // Writes the picture as a 16-bit BMP file (a Pf32Bit picture is converted on the way);
+    // an empty picture gives an empty file. Throws FileCreateError or FileWriteError, leaving
+    // an existing file untouched.
+    void saveToFile(const std::string& path) const;
+    std::vector<uint8_t> saveToBytes() const;
+
+    // For drawing: whether pixels of transparentColor (0x00RRGGBB) are left out.
+    bool transparent = false;
+    uint32_t transparentColor = 0;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    PixelFormat format_ = PixelFormat::Pf15Bit;
+    std::vector<uint16_t> words15_;
+    std::vector<uint32_t> words32_;
+};
+
+} // namespace glyvern
