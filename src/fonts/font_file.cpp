@@ -55,6 +55,8 @@ public:
 };
 
 template <class Sink> void writeWords(Sink& sink, const uint16_t* words, size_t count) {
+    if (count == 0)
+        return;
     if constexpr (std::endian::native == std::endian::little) {
         sink.write(words, count * 2);
     } else {

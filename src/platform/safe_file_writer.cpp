@@ -128,6 +128,8 @@ void SafeFileWriter::flushBuffer() {
 void SafeFileWriter::write(const void* data, size_t size) {
     if (fd_ < 0)
         throw FileWriteError(path_, EBADF);
+    if (size == 0)
+        return;
     const auto* bytes = static_cast<const uint8_t*>(data);
     if (used_ + size <= buffer_.size()) {
         std::memcpy(buffer_.data() + used_, bytes, size);
