@@ -1,0 +1,85 @@
+#include "bench_files.h"
+
+#include "fonts/font_file.h"
+#include "platform/little_endian.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace glyvern::bench {
+
+namespace {
+
+class Folder {
+public:
+    Folder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "glyvern-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
+        path = pattern;
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+Folder& folder() {
+    static Folder f;
+    return f;
+}
+
+// Streams the file glyph by glyph so that generating the largest file needs no copy of it.
+std::string generate(const std::string& name, int minSide, int maxSide) {
+    const std::string path = scratchPath(name);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::mt19937 rng(1234);
+    std::uniform_int_distribution<int> side(minSide, maxSide);
+    std::vector<uint8_t> glyph;
+    for (int s = 0; s < SetCount; ++s) {
+        out.put(static_cast<char>(s));
+        for (int i = 0; i < CharacterCount; ++i) {
+            const int w = side(rng);
+            const int h = side(rng);
+            glyph.assign(3 + static_cast<size_t>(w) * h * 2, 0);
+            glyph[0] = static_cast<uint8_t>(w);
+            glyph[1] = static_cast<uint8_t>(h);
+            glyph[2] = static_cast<uint8_t>(i);
+            for (size_t p = 3; p < glyph.size(); p += 2)
+                le::put16(&glyph[p], static_cast<uint16_t>(rng() & 0x7FFF));
+            out.write(reinterpret_cast<const char*>(glyph.data()),
+                      static_cast<std::streamsize>(glyph.size()));
+        }
+    }
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}
+
+} // namespace
+
+std::string scratchPath(const std::string& name) {
+    return folder().path + "/" + name;
+}
+
+const std::string& typicalFontFile() {
+    static const std::string path = generate("typical.mul", 6, 20);
+    return path;
+}
+
+const std::string& largestFontFile() {
+    static const std::string path = generate("largest.mul", 255, 255);
+    return path;
+}
+
+uint64_t fileSize(const std::string& path) {
+    return std::filesystem::file_size(path);
+}
+
+} // namespace glyvern::bench

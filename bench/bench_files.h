@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace glyvern::bench {
+
+// Font files generated once per process into a temporary folder that is removed at exit.
+// Typical: ten sets of glyphs 6 to 20 pixels a side (about 1 MB).
+// Largest: every one of the 2,240 glyphs 255 × 255 (about 291 MB).
+const std::string& typicalFontFile();
+const std::string& largestFontFile();
+
+// A fresh path in the temporary folder, for files a benchmark writes.
+std::string scratchPath(const std::string& name);
+
+uint64_t fileSize(const std::string& path);
+
+} // namespace glyvern::bench

@@ -1,0 +1,120 @@
+// ReadFontFile and WriteFontFile against the plainest way to move the same bytes: one buffer
+// read with plain reads, and one write with the same flush to disk and rename.
+#include "bench_files.h"
+
+#include "fonts/font_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+#include <vector>
+
+namespace glyvern::bench {
+namespace {
+
+const std::string& fileFor(int which) {
+    return which == 0 ? typicalFontFile() : largestFontFile();
+}
+
+void setLabel(benchmark::State& state, int which) {
+    state.SetLabel(which == 0 ? "typical" : "largest");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(fileSize(fileFor(which))));
+}
+
+std::vector<uint8_t> plainRead(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        throw std::runtime_error("cannot open " + path);
+    std::vector<uint8_t> bytes(fileSize(path));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got <= 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+void plainWrite(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        throw std::runtime_error("cannot create " + temp);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put <= 0)
+            throw std::runtime_error("cannot write " + temp);
+        done += static_cast<size_t>(put);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    std::rename(temp.c_str(), path.c_str());
+}
+
+void BM_ReadFontFile(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    const std::string& path = fileFor(which);
+    for (auto _ : state) {
+        TFontSets sets;
+        ReadFontFile(path, sets);
+        benchmark::DoNotOptimize(sets);
+        state.PauseTiming(); // releasing the sets is not part of reading
+        sets = {};
+        state.ResumeTiming();
+    }
+    setLabel(state, which);
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    const std::string& path = fileFor(which);
+    for (auto _ : state) {
+        std::vector<uint8_t> bytes = plainRead(path);
+        benchmark::DoNotOptimize(bytes.data());
+        state.PauseTiming();
+        bytes = {};
+        state.ResumeTiming();
+    }
+    setLabel(state, which);
+}
+
+void BM_WriteFontFile(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    TFontSets sets;
+    ReadFontFile(fileFor(which), sets);
+    const std::string out = scratchPath("written.mul");
+    for (auto _ : state)
+        WriteFontFile(out, sets);
+    setLabel(state, which);
+}
+
+void BM_PlainWrite(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    const std::vector<uint8_t> bytes = plainRead(fileFor(which));
+    const std::string out = scratchPath("plain.mul");
+    for (auto _ : state)
+        plainWrite(out, bytes);
+    setLabel(state, which);
+}
+
+// Typical (0) and largest (1); the largest file's runs are few, as each moves 291 MB.
+BENCHMARK(BM_ReadFontFile)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFontFile)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainRead)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WriteFontFile)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWrite)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFontFile)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainWrite)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+} // namespace glyvern::bench
+
+BENCHMARK_MAIN();
