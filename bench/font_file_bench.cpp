@@ -1,5 +1,5 @@
 // ReadFontFile and WriteFontFile against the plainest way to move the same bytes: one buffer
-// read with plain reads, and one write with the same flush to disk and rename.
+// read with plain reads, and one write with the same flush to disk (file and folder) and rename.
 #include "bench_files.h"
 
 #include "fonts/font_file.h"
@@ -56,6 +56,11 @@ void plainWrite(const std::string& path, const std::vector<uint8_t>& bytes) {
     ::fsync(fd);
     ::close(fd);
     std::rename(temp.c_str(), path.c_str());
+    // the rename is only durable once the folder is flushed too
+    const std::string folder = path.substr(0, path.find_last_of('/'));
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(dir);
+    ::close(dir);
 }
 
 void BM_ReadFontFile(benchmark::State& state) {
