@@ -17,6 +17,15 @@ enum class PixelFormat {
 // width() pixels of the current format, in host order. A new bitmap is 0 × 0 in Pf15Bit.
 class Bitmap {
 public:
+    // The most memory the pixels of one picture may take; larger pictures are refused before
+    // anything is allocated.
+    static constexpr uint64_t MaxPixelBytes = uint64_t{256} << 20;
+
+    // Throws UnsupportedGraphicError, naming the size, when a width × height picture in format
+    // cannot be held: a negative side, or pixels over MaxPixelBytes. Works in 64 bits, so any
+    // pair of 32-bit sides is checked without overflow.
+    static void checkSize(int64_t width, int64_t height, PixelFormat format);
+
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ == 0 || height_ == 0; }

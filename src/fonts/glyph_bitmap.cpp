@@ -1,0 +1,66 @@
+#include "fonts/glyph_bitmap.h"
+
+#include "platform/bitmap.h"
+#include "platform/errors.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace glyvern {
+
+namespace {
+
+void checkIndex(uint8_t index) {
+    if (index >= CharacterCount)
+        throw std::out_of_range("Glyph index " + std::to_string(index) + " out of range");
+}
+
+} // namespace
+
+void CharacterToBitmap(const TCharacterSet& set, uint8_t index, Bitmap& bitmap) {
+    checkIndex(index);
+    const TCharacter& c = set.Characters[index];
+    // Format first, on the still empty picture, so the resize allocates 15-bit rows only.
+    bitmap.setSize(0, 0);
+    bitmap.setPixelFormat(PixelFormat::Pf15Bit);
+    if (c.Width == 0 || c.Height == 0 || c.Pixels.size() < pixelCount(c))
+        return;
+    bitmap.setSize(c.Width, c.Height);
+    for (int r = 0; r < c.Height; ++r) {
+        const auto* from = c.Pixels.data() + static_cast<size_t>(r) * c.Width;
+        std::copy(from, from + c.Width, bitmap.scanLine15(r));
+    }
+}
+
+void SetCharacterFromBitmap(TCharacterSet& set, Bitmap& bitmap, uint8_t index) {
+    checkIndex(index);
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    if (width > MaxGlyphSide || height > MaxGlyphSide)
+        throw UnsupportedGraphicError("Picture is " + std::to_string(width) + " × " +
+                                      std::to_string(height) + " pixels; a glyph can be at most " +
+                                      std::to_string(MaxGlyphSide) + " × " +
+                                      std::to_string(MaxGlyphSide));
+
+    // Everything that can fail happens before the glyph is touched.
+    bitmap.setPixelFormat(PixelFormat::Pf15Bit);
+    std::vector<uint16_t> pixels;
+    if (width > 0 && height > 0) {
+        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        for (int r = 0; r < height; ++r) {
+            const uint16_t* row = bitmap.scanLine15(r);
+            std::copy(row, row + width, pixels.begin() + static_cast<ptrdiff_t>(r) * width);
+        }
+    }
+
+    TCharacter& c = set.Characters[index];
+    // A glyph that had pixels is released as a whole, its Extra included; one without keeps it.
+    if (!c.Pixels.empty())
+        c.Extra = 0;
+    c.Pixels = std::move(pixels);
+    c.Width = static_cast<uint8_t>(width);
+    c.Height = static_cast<uint8_t>(height);
+}
+
+} // namespace glyvern

@@ -1,0 +1,148 @@
+#include "platform/bitmap.h"
+
+#include "platform/bmp_codec.h"
+#include "platform/byte_source.h"
+#include "platform/errors.h"
+#include "platform/safe_file_writer.h"
+
+#include <climits>
+#include <stdexcept>
+#include <utility>
+
+namespace glyvern {
+
+namespace {
+
+uint64_t bytesPerPixel(PixelFormat format) {
+    return format == PixelFormat::Pf15Bit ? 2 : 4;
+}
+
+std::string sizeText(int64_t width, int64_t height) {
+    return std::to_string(width) + " × " + std::to_string(height);
+}
+
+// 0x00RRGGBB to 5-5-5: the low 3 bits of each channel are dropped.
+uint16_t to15(uint32_t rgb) {
+    return static_cast<uint16_t>(((rgb >> 9) & 0x7C00) | ((rgb >> 6) & 0x03E0) |
+                                 ((rgb >> 3) & 0x001F));
+}
+
+// 5-5-5 to 0x00RRGGBB: each channel's top bits repeat into its low bits, so 31 becomes 255.
+uint32_t to32(uint16_t word) {
+    const uint32_t r = (word >> 10) & 0x1F;
+    const uint32_t g = (word >> 5) & 0x1F;
+    const uint32_t b = word & 0x1F;
+    return ((r << 3 | r >> 2) << 16) | ((g << 3 | g >> 2) << 8) | (b << 3 | b >> 2);
+}
+
+} // namespace
+
+void Bitmap::checkSize(int64_t width, int64_t height, PixelFormat format) {
+    if (width < 0 || height < 0 || width > INT_MAX || height > INT_MAX)
+        throw UnsupportedGraphicError("Invalid picture size: " + sizeText(width, height) +
+                                      " pixels");
+    // Both sides are below 2^31, so the product fits in 64 bits.
+    const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+    if (pixels > MaxPixelBytes / bytesPerPixel(format))
+        throw UnsupportedGraphicError("Picture is " + sizeText(width, height) +
+                                      " pixels; pictures needing more than 256 MiB of memory "
+                                      "are not supported");
+}
+
+void Bitmap::setPixelFormat(PixelFormat format) {
+    if (format == format_)
+        return;
+    // Build the new words first so a failed allocation leaves the bitmap as it was.
+    if (format == PixelFormat::Pf15Bit) {
+        std::vector<uint16_t> words(words32_.size());
+        for (size_t i = 0; i < words.size(); ++i)
+            words[i] = to15(words32_[i]);
+        words15_ = std::move(words);
+        std::vector<uint32_t>().swap(words32_);
+    } else {
+        std::vector<uint32_t> words(words15_.size());
+        for (size_t i = 0; i < words.size(); ++i)
+            words[i] = to32(words15_[i]);
+        words32_ = std::move(words);
+        std::vector<uint16_t>().swap(words15_);
+    }
+    format_ = format;
+}
+
+void Bitmap::setSize(int width, int height) {
+    checkSize(width, height, format_);
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (format_ == PixelFormat::Pf15Bit) {
+        std::vector<uint16_t>(count, 0).swap(words15_);
+        std::vector<uint32_t>().swap(words32_);
+    } else {
+        std::vector<uint32_t>(count, 0).swap(words32_);
+        std::vector<uint16_t>().swap(words15_);
+    }
+    width_ = width;
+    height_ = height;
+}
+
+namespace {
+
+// A wrong format or row is a fault of the calling code; failing loudly beats a stray pointer.
+void checkRow(int row, int height, bool formatMatches) {
+    if (!formatMatches)
+        throw std::logic_error("Bitmap scan line asked in the wrong pixel format");
+    if (row < 0 || row >= height)
+        throw std::out_of_range("Bitmap scan line " + std::to_string(row) + " out of range");
+}
+
+} // namespace
+
+uint16_t* Bitmap::scanLine15(int row) {
+    checkRow(row, height_, format_ == PixelFormat::Pf15Bit);
+    return words15_.data() + static_cast<size_t>(row) * static_cast<size_t>(width_);
+}
+
+const uint16_t* Bitmap::scanLine15(int row) const {
+    checkRow(row, height_, format_ == PixelFormat::Pf15Bit);
+    return words15_.data() + static_cast<size_t>(row) * static_cast<size_t>(width_);
+}
+
+uint32_t* Bitmap::scanLine32(int row) {
+    checkRow(row, height_, format_ == PixelFormat::Pf32Bit);
+    return words32_.data() + static_cast<size_t>(row) * static_cast<size_t>(width_);
+}
+
+const uint32_t* Bitmap::scanLine32(int row) const {
+    checkRow(row, height_, format_ == PixelFormat::Pf32Bit);
+    return words32_.data() + static_cast<size_t>(row) * static_cast<size_t>(width_);
+}
+
+void Bitmap::loadFromFile(const std::string& path) {
+    FileSource source(path);
+    Bitmap picture = decodeBmp(source, source.size());
+    picture.transparent = transparent;
+    picture.transparentColor = transparentColor;
+    *this = std::move(picture);
+}
+
+void Bitmap::loadFromBytes(const uint8_t* data, size_t size) {
+    MemorySource source(data, size);
+    Bitmap picture = decodeBmp(source, size);
+    picture.transparent = transparent;
+    picture.transparentColor = transparentColor;
+    *this = std::move(picture);
+}
+
+void Bitmap::saveToFile(const std::string& path) const {
+    SafeFileWriter writer(path);
+    encodeBmp(*this, [&writer](const uint8_t* data, size_t size) { writer.write(data, size); });
+    writer.commit();
+}
+
+std::vector<uint8_t> Bitmap::saveToBytes() const {
+    std::vector<uint8_t> bytes;
+    encodeBmp(*this, [&bytes](const uint8_t* data, size_t size) {
+        bytes.insert(bytes.end(), data, data + size);
+    });
+    return bytes;
+}
+
+} // namespace glyvern
