@@ -1,0 +1,261 @@
+#include "ui/DrawGrid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+
+namespace glyvern {
+
+DrawGrid::DrawGrid(QWidget* parent) : QFrame(parent) {
+    // The classic 2-pixel sunken edge: its width does not depend on the widget style.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    // Every pixel of the client area is painted, so Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The grid has no context menu of its own; owners react to mouseDown instead.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void DrawGrid::setColumnCount(int columns) {
+    columns_ = std::max(columns, 1);
+    layoutChanged();
+}
+
+void DrawGrid::setRowCount(int rows) {
+    rows_ = std::max(rows, 1);
+    layoutChanged();
+}
+
+void DrawGrid::setCellWidth(int width) {
+    cellWidth_ = std::max(width, 0);
+    layoutChanged();
+}
+
+void DrawGrid::setCellHeight(int height) {
+    cellHeight_ = std::max(height, 0);
+    layoutChanged();
+}
+
+void DrawGrid::setGridLineWidth(int width) {
+    lineWidth_ = std::max(width, 0);
+    layoutChanged();
+}
+
+void DrawGrid::setLineColor(const QColor& color) {
+    lineColor_ = color;
+    update();
+}
+
+void DrawGrid::layoutChanged() {
+    const QPoint clamped(std::clamp(selection_.x(), 0, columns_ - 1),
+                         std::clamp(selection_.y(), 0, rows_ - 1));
+    const bool moved = clamped != selection_;
+    selection_ = clamped;
+    updateGeometry();
+    update();
+    if (moved)
+        emit selectionChanged(selection_.x(), selection_.y());
+}
+
+QRect DrawGrid::cellRect(int column, int row) const {
+    return QRect(column * (cellWidth_ + lineWidth_), row * (cellHeight_ + lineWidth_), cellWidth_,
+                 cellHeight_);
+}
+
+QPoint DrawGrid::cellAt(const QPoint& clientPoint) const {
+    // Division toward zero, as the classic grid's mouse mapping does; clamping then takes care
+    // of every point left of or above the client area.
+    const int column = clientPoint.x() / std::max(cellWidth_ + lineWidth_, 1);
+    const int row = clientPoint.y() / std::max(cellHeight_ + lineWidth_, 1);
+    return QPoint(std::clamp(column, 0, columns_ - 1), std::clamp(row, 0, rows_ - 1));
+}
+
+QRect DrawGrid::widgetRect(int column, int row) const {
+    return cellRect(column, row).translated(contentsRect().topLeft());
+}
+
+QPoint DrawGrid::toClient(const QPointF& widgetPoint) const {
+    return widgetPoint.toPoint() - contentsRect().topLeft();
+}
+
+void DrawGrid::setSelection(int column, int row) {
+    const QPoint cell(std::clamp(column, 0, columns_ - 1), std::clamp(row, 0, rows_ - 1));
+    if (cell == selection_)
+        return;
+    invalidateCell(selection_.x(), selection_.y());
+    selection_ = cell;
+    invalidateCell(cell.x(), cell.y());
+    emit selectionChanged(cell.x(), cell.y());
+}
+
+void DrawGrid::invalidateCell(int column, int row) {
+    update(widgetRect(column, row));
+}
+
+QSize DrawGrid::sizeHint() const {
+    const int border = 2 * frameWidth();
+    return QSize(columns_ * cellWidth_ + (columns_ - 1) * lineWidth_ + border,
+                 rows_ * cellHeight_ + (rows_ - 1) * lineWidth_ + border);
+}
+
+void DrawGrid::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event); // the border
+
+    const QRect client = contentsRect();
+    QPainter painter(this);
+    painter.setClipRect(client, Qt::IntersectClip);
+    painter.translate(client.topLeft());
+    const QRegion dirty = event->region().translated(-client.topLeft());
+
+    // Lines are the background of the grid's extent (each cell followed by its line); past
+    // the extent, if the widget is larger than its cells, lies the window colour.
+    const QRect extent(0, 0, columns_ * (cellWidth_ + lineWidth_),
+                       rows_ * (cellHeight_ + lineWidth_));
+    painter.fillRect(QRect(QPoint(0, 0), client.size()), palette().color(QPalette::Base));
+    painter.fillRect(extent, lineColor_);
+
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            if (dirty.intersects(cellRect(column, row)))
+                paintCell(painter, column, row);
+        }
+    }
+}
+
+void DrawGrid::paintCell(QPainter& painter, int column, int row) {
+    DrawState state;
+    if (QPoint(column, row) == selection_) {
+        state |= Selected;
+        if (hasFocus())
+            state |= Focused;
+    }
+    const QRect rect = cellRect(column, row);
+
+    // Each cell starts from the grid's own font and colours, whatever the last handler set.
+    painter.save();
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::Text));
+    const bool highlighted = (state & Selected) && !(state & Focused);
+    const QColor fill = palette().color(highlighted ? QPalette::Highlight : QPalette::Base);
+    painter.setBrush(fill);
+    painter.fillRect(rect, fill);
+
+    canvas_ = &painter;
+    // Reset the canvas even when a handler throws, so canvas() never outlives the paint.
+    struct CanvasReset {
+        QPainter*& canvas;
+        ~CanvasReset() { canvas = nullptr; }
+    } reset{canvas_};
+    emit drawCell(column, row, rect, state);
+    painter.restore();
+
+    if (state & Focused)
+        drawFocusRect(painter, rect);
+}
+
+void DrawGrid::drawFocusRect(QPainter& painter, const QRect& rect) {
+    if (rect.isEmpty())
+        return;
+    // A dotted frame on the cell's edge pixels, every other pixel of a checkerboard inverted,
+    // so it shows on whatever colour the handler painted.
+    QPolygon dots;
+    const auto dot = [&](int x, int y) {
+        if ((x - rect.left() + y - rect.top()) % 2 == 0)
+            dots << QPoint(x, y);
+    };
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        dot(x, rect.top());
+        if (rect.bottom() != rect.top())
+            dot(x, rect.bottom());
+    }
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+        dot(rect.left(), y);
+        if (rect.right() != rect.left())
+            dot(rect.right(), y);
+    }
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 0));
+    painter.drawPoints(dots);
+    painter.restore();
+}
+
+void DrawGrid::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = toClient(event->position());
+    if (event->button() == Qt::LeftButton) {
+        const QPoint cell = cellAt(point);
+        setSelection(cell.x(), cell.y());
+        dragging_ = true;
+    }
+    emit mouseDown(event->button(), event->modifiers(), point.x(), point.y());
+}
+
+void DrawGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint cell = cellAt(toClient(event->position()));
+    setSelection(cell.x(), cell.y());
+}
+
+void DrawGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        dragging_ = false;
+}
+
+void DrawGrid::keyPressEvent(QKeyEvent* event) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    int column = selection_.x();
+    int row = selection_.y();
+    // Every row and column is on show, so a page is the whole grid.
+    switch (event->key()) {
+    case Qt::Key_Left:
+        --column;
+        break;
+    case Qt::Key_Right:
+        ++column;
+        break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Home:
+        column = 0;
+        if (ctrl)
+            row = 0;
+        break;
+    case Qt::Key_End:
+        column = columns_ - 1;
+        if (ctrl)
+            row = rows_ - 1;
+        break;
+    case Qt::Key_PageUp:
+        (ctrl ? column : row) -= ctrl ? columns_ : rows_;
+        break;
+    case Qt::Key_PageDown:
+        (ctrl ? column : row) += ctrl ? columns_ : rows_;
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    setSelection(column, row);
+    event->accept();
+}
+
+void DrawGrid::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    invalidateCell(selection_.x(), selection_.y());
+}
+
+void DrawGrid::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    invalidateCell(selection_.x(), selection_.y());
+}
+
+} // namespace glyvern

@@ -1,0 +1,257 @@
+#include "ui/MainForm.h"
+
+#include "ui/About.h"
+#include "ui/Application.h"
+#include "ui/FormSettings.h"
+#include "ui/LetterEditor.h"
+#include "ui/Modal.h"
+#include "ui_MainForm.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <string>
+
+namespace glyvern {
+
+namespace {
+
+constexpr int FontNumItemHeight = 13;
+
+std::string localPath(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+QFileDialog* makeFileDialog(QWidget* parent, const QString& name, const QString& title,
+                            QFileDialog::AcceptMode mode) {
+    auto* dialog = new QFileDialog(parent, title);
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setAcceptMode(mode);
+    // A name typed for a file that does not exist is taken as it is; Load reports it.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave)
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    return dialog;
+}
+
+} // namespace
+
+void setDialogFilter(QFileDialog& dialog, const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
+            const QString p = pattern.trimmed();
+            // "*.*" is every file on the system the filters were written for; Qt's would
+            // demand a dot.
+            patterns << (p == u"*.*" ? QStringLiteral("*") : p);
+        }
+        entries << parts[i] + QLatin1String(" (") + patterns.join(u' ') + u')';
+    }
+
+    // The dialog may report its entry by its shown text or in full.
+    const QStringList old = dialog.nameFilters();
+    const QString selected = dialog.selectedNameFilter();
+    qsizetype chosen = old.indexOf(selected);
+    for (qsizetype i = 0; chosen < 0 && i < old.size(); ++i) {
+        if (old[i].startsWith(selected + QLatin1String(" (")))
+            chosen = i;
+    }
+
+    dialog.setNameFilters(entries);
+    if (chosen > 0 && chosen < entries.size())
+        dialog.selectNameFilter(entries[chosen]);
+}
+
+QString chosenFile(const QFileDialog& dialog) {
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>()) {
+    ui->setupUi(this);
+    useFormFont(*this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    // The client area is fixed; the window is that plus the menu bar, whatever its height.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    const int itemWidth = ui->FontNum->width() - 2 * ui->FontNum->frameWidth();
+    for (int row = 0; row < ui->FontNum->count(); ++row)
+        ui->FontNum->item(row)->setSizeHint(QSize(itemWidth, FontNumItemHeight));
+
+    OpenDialog =
+        makeFileDialog(this, QStringLiteral("OpenDialog"), tr("Open"), QFileDialog::AcceptOpen);
+    setDialogFilter(*OpenDialog, QString::fromLatin1(FontFileFilter));
+    SaveDialog =
+        makeFileDialog(this, QStringLiteral("SaveDialog"), tr("Save As"), QFileDialog::AcceptSave);
+
+    // The menu items call the handlers themselves; only Save as... and closing run the Save
+    // action.
+    connectHandler(ui->miLoad, &QAction::triggered, this, &TfrmMain::miLoadClick);
+    connectHandler(ui->miSave, &QAction::triggered, this, &TfrmMain::miSaveClick);
+    connectHandler(ui->miSaveAs, &QAction::triggered, this, &TfrmMain::miSaveAsClick);
+    connectHandler(ui->miExit, &QAction::triggered, this, &TfrmMain::miExitClick);
+    connectHandler(ui->miAbout, &QAction::triggered, this, &TfrmMain::miAboutClick);
+    connectHandler(ui->Save, &QAction::triggered, this, &TfrmMain::miSaveClick);
+    connectHandler(ui->SaveAs, &QAction::triggered, this, &TfrmMain::miSaveAsClick);
+    // Only the user's choices reach here: the program selects with the signals blocked.
+    connectHandler(ui->FontNum, &QListWidget::itemSelectionChanged, this, &TfrmMain::FontNumClick);
+    connectHandler(ui->btnPAint, &QPushButton::clicked, this, &TfrmMain::btnPAintClick);
+
+    ui->FontGrid->setFocus();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::FormCreate() {
+    Loaded = false;
+    Modified = false;
+}
+
+void TfrmMain::FontNumClick() {
+    const QList<QListWidgetItem*> selected = ui->FontNum->selectedItems();
+    // A Ctrl+click can leave no set chosen; the set on show stays then.
+    if (selected.isEmpty())
+        return;
+    CurrentSet = static_cast<uint8_t>(ui->FontNum->row(selected.first()));
+    ui->FontGrid->update();
+}
+
+void TfrmMain::miLoadClick() {
+    if (!settleUnsavedChanges())
+        return;
+    // The glyph import leaves its own filter in the shared dialog.
+    setDialogFilter(*OpenDialog, QString::fromLatin1(FontFileFilter));
+    if (execModal(*OpenDialog) != QDialog::Accepted)
+        return;
+    const QString name = chosenFile(*OpenDialog);
+    if (name.isEmpty())
+        return;
+
+    // New sets first: a file that cannot be read leaves the window exactly as it was.
+    TFontSets fresh;
+    ReadFontFile(localPath(name), fresh);
+    Sets = std::move(fresh);
+    FileName = name;
+
+    {
+        const QSignalBlocker programsOwnChoice(ui->FontNum);
+        ui->FontNum->setCurrentRow(0);
+    }
+    CurrentSet = static_cast<uint8_t>(ui->FontNum->currentRow());
+    Loaded = true;
+    // The changes were either saved or discarded before the dialog opened.
+    Modified = false;
+    ui->FontGrid->update();
+    ui->miSave->setEnabled(false);
+    ui->miSaveAs->setEnabled(true);
+}
+
+void TfrmMain::miSaveClick() {
+    WriteFontFile(localPath(FileName), Sets);
+    Modified = false;
+    ui->miSave->setEnabled(false);
+}
+
+void TfrmMain::miSaveAsClick() {
+    setDialogFilter(*SaveDialog, QString::fromLatin1(FontFileFilter));
+    SaveDialog->selectFile(FileName);
+    if (execModal(*SaveDialog) != QDialog::Accepted)
+        return;
+    const QString name = chosenFile(*SaveDialog);
+    if (name.isEmpty())
+        return;
+    // Taken before the write, so that after a failure Save still aims at the new name.
+    FileName = name;
+    executeSave();
+}
+
+void TfrmMain::miExitClick() {
+    close();
+}
+
+void TfrmMain::miAboutClick() {
+    if (frmAbout)
+        execModal(*frmAbout);
+}
+
+void TfrmMain::btnPAintClick() {
+    if (!Loaded || !frmLetterEditor)
+        return;
+    execModal(*frmLetterEditor);
+    ui->FontGrid->update();
+}
+
+void TfrmMain::FormClose(QCloseEvent* event) {
+    if (settleUnsavedChanges())
+        event->accept();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    // Open unless FormClose lets it close, so a save that fails on the way keeps it open.
+    event->ignore();
+    runHandler([&] { FormClose(event); });
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        centreOnScreen(*this);
+    }
+    QMainWindow::showEvent(event);
+}
+
+TfrmMain::SaveChoice TfrmMain::askToSaveChanges() {
+    QMessageBox box(QMessageBox::Question, tr("Confirm"), tr("Would you like to save changes?"),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("ConfirmBox"));
+    // One role for all three keeps them in this order, left to right, on every desktop.
+    QPushButton* yes = box.addButton(tr("&Yes"), QMessageBox::ActionRole);
+    QPushButton* no = box.addButton(tr("&No"), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::ActionRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel); // Escape and the close box
+    execModal(box);
+    if (box.clickedButton() == yes)
+        return SaveChoice::Yes;
+    if (box.clickedButton() == no)
+        return SaveChoice::No;
+    return SaveChoice::Cancel;
+}
+
+// True when the caller may go on: nothing was unsaved, or it was saved, or the user let it go.
+// A save that fails throws, so the caller goes no further.
+bool TfrmMain::settleUnsavedChanges() {
+    if (!Modified)
+        return true;
+    switch (askToSaveChanges()) {
+    case SaveChoice::Yes:
+        executeSave();
+        return true;
+    case SaveChoice::No:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+// As the platform executes an action: its handler runs when the action is enabled, and a
+// failure passes to the caller.
+void TfrmMain::executeSave() {
+    if (ui->Save->isEnabled())
+        miSaveClick();
+}
+
+} // namespace glyvern

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "fonts/font_file.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QFileDialog;
+
+namespace Ui {
+class TfrmMain;
+}
+
+namespace glyvern {
+
+class TfrmAbout;
+class TfrmLetterEditor;
+
+// The filter of the font file commands, in the "text|patterns|text|patterns" notation of the
+// form descriptions.
+inline constexpr char FontFileFilter[] = "Fonts.mul|Fonts.mul|All files (*.*)|*.*";
+
+// Gives dialog the entries of a "text|patterns|..." filter. Each entry shows only its text;
+// its patterns are separated by ";", match in any letter case, and "*.*" matches every file,
+// with or without a dot. The entry chosen last stays chosen when the new list has one at its
+// place.
+void setDialogFilter(QFileDialog& dialog, const QString& filter);
+
+// The file a dialog ended with, as an absolute path; empty when it has none.
+QString chosenFile(const QFileDialog& dialog);
+
+// The main window: the menu bar with the file commands, the list of the ten font sets and the
+// glyph grid. It owns the font sets and everything that changes while the program runs.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The ten sets; all slots are empty until the first load fills them, and a load that fails
+    // leaves them as they were.
+    TFontSets Sets;
+    // The file last chosen in Load... or Save as..., the target of Save; empty at first.
+    QString FileName;
+    bool Loaded = false;    // a font file has been loaded
+    bool Modified = false;  // a glyph was imported since the last load or save
+    uint8_t CurrentSet = 0; // the set on show, 0 to 9
+
+    // The other two windows, linked by the start-up; while null their commands do nothing.
+    TfrmAbout* frmAbout = nullptr;
+    TfrmLetterEditor* frmLetterEditor = nullptr;
+
+    // The form's controls and actions under their form names (ui->FontNum, ui->miSave ...).
+    std::unique_ptr<Ui::TfrmMain> ui;
+    // The two file dialogs live as long as the window, so each keeps its filter, folder and last
+    // name from one command to the next. Qt's own dialogs, not the desktop's, so that tests
+    // can drive them.
+    QFileDialog* OpenDialog = nullptr;
+    QFileDialog* SaveDialog = nullptr;
+
+    // The event handlers. Each lets a failure pass as an exception; the connections run them
+    // through the application's default exception handler.
+    void FormCreate();
+    void FontNumClick();
+    void miLoadClick();
+    void miSaveClick();
+    void miSaveAsClick();
+    void miExitClick();
+    void miAboutClick();
+    void btnPAintClick();
+    // Lets event close the window unless unsaved changes must be kept: asks first when Modified.
+    void FormClose(QCloseEvent* event);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class SaveChoice { Yes, No, Cancel };
+
+    SaveChoice askToSaveChanges();
+    bool settleUnsavedChanges();
+    void executeSave();
+
+    bool shownBefore_ = false;
+};
+
+} // namespace glyvern

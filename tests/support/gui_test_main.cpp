@@ -1,0 +1,15 @@
+// The main of the GUI tests: one application object for the whole run, the program's own, so
+// that its default exception handler is the one under test.
+
+#include "ui/Application.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    // No person and no display: the tests answer every dialog themselves.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    glyvern::TApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,513 @@
+// The file commands Load, Save, Save as and Exit, the close question, and their state.
+
+#include "form_fixture.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace glyvern::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void showAndActivate(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+void pressCtrlS(QWidget& window) {
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+}
+
+const QStringList FontFilters{"Fonts.mul (Fonts.mul)", "All files (*.*) (*)"};
+
+// The file commands' state table, step by step over one run.
+TEST_F(MainFormTest, CommandStatesFollowTheTableOverARun) {
+    showAndActivate(form);
+    const QString first = writeFont("fonts.mul", 1);
+    const QString second = dir.file("copy.mul").c_str();
+    const CommandState start{false, false, false};
+    EXPECT_EQ(commandState(form), start);
+
+    load(first);
+    EXPECT_EQ(commandState(form), (CommandState{false, true, false})) << "after load";
+
+    import();
+    EXPECT_EQ(commandState(form), (CommandState{true, true, true})) << "after import";
+
+    pressCtrlS(form);
+    EXPECT_EQ(commandState(form), (CommandState{false, true, false})) << "after Save";
+    EXPECT_EQ(bytesOf(first), windowBytes());
+
+    import(6);
+    {
+        ModalScript script;
+        script.chooseFile(second);
+        form.ui->miSaveAs->trigger();
+    }
+    EXPECT_EQ(commandState(form), (CommandState{false, true, false})) << "after Save as";
+    EXPECT_EQ(bytesOf(second), windowBytes());
+
+    // Ctrl+S while Save is disabled: nothing is written.
+    fs::remove(second.toStdString());
+    pressCtrlS(form);
+    EXPECT_FALSE(fileExists(second.toStdString()));
+    EXPECT_EQ(commandState(form), (CommandState{false, true, false}));
+}
+
+TEST_F(MainFormTest, LoadAndSaveKeepTheFileByteForByte) {
+    const QString path = writeFont("fonts.mul", 3);
+    const std::vector<uint8_t> original = bytesOf(path);
+    load(path);
+    EXPECT_TRUE(form.Loaded);
+    EXPECT_EQ(form.FileName, path);
+    EXPECT_EQ(windowBytes(), original);
+    form.miSaveClick();
+    EXPECT_EQ(bytesOf(path), original);
+}
+
+TEST_F(MainFormTest, SaveAsOffersTheFontFilterAndTheCurrentNameThenSaveWritesToTheNewName) {
+    showAndActivate(form);
+    const QString first = writeFont("fonts.mul", 1);
+    const QString second = dir.file("other.mul").c_str();
+    load(first);
+    const std::vector<uint8_t> firstBytes = bytesOf(first);
+
+    ModalScript script;
+    script.chooseFile(second);
+    form.ui->miSaveAs->trigger();
+    ASSERT_EQ(script.seen().size(), 1u);
+    EXPECT_EQ(script.seen()[0].nameFilters, FontFilters);
+    EXPECT_EQ(script.seen()[0].fileName, first);
+    EXPECT_EQ(form.FileName, second);
+
+    import();
+    pressCtrlS(form);
+    EXPECT_EQ(bytesOf(second), windowBytes());
+    EXPECT_EQ(bytesOf(first), firstBytes);
+}
+
+TEST_F(MainFormTest, CancellingTheLoadDialogChangesNothing) {
+    const QString path = writeFont("fonts.mul", 1);
+    load(path);
+    const std::vector<uint8_t> before = windowBytes();
+    {
+        ModalScript script;
+        script.cancel();
+        form.ui->miLoad->trigger();
+    }
+    EXPECT_TRUE(form.Loaded);
+    EXPECT_EQ(form.FileName, path);
+    EXPECT_EQ(windowBytes(), before);
+    EXPECT_EQ(commandState(form), (CommandState{false, true, false}));
+}
+
+// A load that fails leaves the window as it was, loaded or not.
+struct FailedLoad {
+    const char* name;
+    std::function<QString(const TempDir&)> path; // the name typed into the dialog
+    const char* message;                         // the start of the error box's text
+    bool loadedBefore;
+};
+
+void PrintTo(const FailedLoad& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class FailedLoadTest : public MainFormTest, public testing::WithParamInterface<FailedLoad> {};
+
+TEST_P(FailedLoadTest, KeepsTheWindowAsItWas) {
+    const FailedLoad& c = GetParam();
+    QString earlier;
+    if (c.loadedBefore) {
+        earlier = writeFont("fonts.mul", 1);
+        load(earlier);
+        form.ui->FontNum->setCurrentRow(4); // as the user would choose
+        ASSERT_EQ(form.CurrentSet, 4);
+    }
+    const std::vector<uint8_t> before = windowBytes();
+    const CommandState state = commandState(form);
+    const int row = form.ui->FontNum->currentRow();
+
+    const QString bad = c.path(dir);
+    ModalScript script;
+    script.chooseFile(bad).press("OK");
+    form.ui->miLoad->trigger();
+
+    ASSERT_EQ(script.seen().size(), 2u);
+    EXPECT_EQ(script.seen()[1].title, "Glyvern");
+    EXPECT_TRUE(script.seen()[1].text.startsWith(QString::fromLatin1(c.message) + bad))
+        << script.seen()[1].text.toStdString();
+    EXPECT_TRUE(script.seen()[1].text.endsWith(u'.'));
+
+    EXPECT_EQ(form.Loaded, c.loadedBefore);
+    EXPECT_EQ(form.FileName, earlier);
+    EXPECT_EQ(windowBytes(), before);
+    for (const auto& slot : form.Sets)
+        EXPECT_EQ(bool(slot), c.loadedBefore);
+    EXPECT_EQ(form.CurrentSet, c.loadedBefore ? 4 : 0);
+    EXPECT_EQ(form.ui->FontNum->currentRow(), row);
+    EXPECT_EQ(commandState(form), state);
+}
+
+QString missingFile(const TempDir& dir) {
+    return QString::fromStdString(dir.file("missing.mul"));
+}
+QString aFolder(const TempDir& dir) {
+    return QString::fromStdString(dir.path());
+}
+QString inAMissingFolder(const TempDir& dir) {
+    return QString::fromStdString(dir.file("no/such/fonts.mul"));
+}
+// Opens, but every read of it fails.
+QString unreadable(const TempDir&) {
+    return QStringLiteral("/proc/self/mem");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FailedLoadTest,
+    testing::Values(FailedLoad{"MissingFile", missingFile, "Cannot open file ", false},
+                    FailedLoad{"MissingFileOverLoaded", missingFile, "Cannot open file ", true},
+                    FailedLoad{"FolderOverLoaded", aFolder, "Cannot open file ", true},
+                    FailedLoad{"MissingFolder", inAMissingFolder, "Cannot open file ", true},
+                    FailedLoad{"UnreadableOverLoaded", unreadable, "Cannot read file ", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Removes the folder a loaded file lies in, so that saving to it fails.
+void removeFolderOf(const QString& path) {
+    fs::remove_all(fs::path(path.toStdString()).parent_path());
+}
+
+TEST_F(MainFormTest, FailedSaveKeepsModifiedAndSaveEnabled) {
+    fs::create_directory(dir.file("sub"));
+    const QString path = writeFont("sub/fonts.mul", 1);
+    load(path);
+    import();
+    removeFolderOf(path);
+
+    ModalScript script;
+    script.press("OK");
+    form.ui->miSave->trigger();
+    ASSERT_EQ(script.seen().size(), 1u);
+    EXPECT_EQ(script.seen()[0].text, "Cannot create file " + path + ".");
+    EXPECT_EQ(commandState(form), (CommandState{true, true, true}));
+    EXPECT_EQ(form.FileName, path);
+}
+
+TEST_F(MainFormTest, FailedSaveAsKeepsTheNewNameForTheNextSave) {
+    const QString path = writeFont("fonts.mul", 1);
+    const QString unreachable = QString::fromStdString(dir.file("no/such/other.mul"));
+    load(path);
+    import();
+
+    ModalScript script;
+    script.chooseFile(unreachable).press("OK");
+    form.ui->miSaveAs->trigger();
+    ASSERT_EQ(script.seen().size(), 2u);
+    EXPECT_EQ(script.seen()[1].text, "Cannot create file " + unreachable + ".");
+    EXPECT_EQ(form.FileName, unreachable);
+    EXPECT_EQ(commandState(form), (CommandState{true, true, true}));
+}
+
+// Closing, by Exit or by the close box, with and without unsaved changes.
+struct CloseCase {
+    const char* name;
+    bool modified;
+    const char* answer; // the button pressed in the question; null: no question may come
+    bool byExit;
+    bool closes;
+    bool saves;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CloseTest : public MainFormTest, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseTest, AsksOnlyWhenModifiedAndActsOnTheAnswer) {
+    const CloseCase& c = GetParam();
+    const QString path = writeFont("fonts.mul", 1);
+    load(path);
+    if (c.modified)
+        import();
+    const std::vector<uint8_t> onDisk = bytesOf(path);
+    showAndActivate(form);
+
+    ModalScript script;
+    if (c.answer)
+        script.press(c.answer);
+    if (c.byExit)
+        form.ui->miExit->trigger();
+    else
+        form.close();
+
+    EXPECT_EQ(form.isVisible(), !c.closes);
+    if (c.answer) {
+        ASSERT_EQ(script.seen().size(), 1u);
+        const ModalScript::Seen& question = script.seen()[0];
+        EXPECT_EQ(question.title, "Confirm");
+        EXPECT_EQ(question.text, "Would you like to save changes?");
+        EXPECT_EQ(question.buttons, QStringList({"&Yes", "&No", "Cancel"}));
+        EXPECT_EQ(question.defaultButton, "&Yes");
+    }
+    EXPECT_EQ(bytesOf(path), c.saves ? windowBytes() : onDisk);
+    EXPECT_EQ(form.Modified, c.modified && !c.saves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseTest,
+    testing::Values(CloseCase{"UnmodifiedByExit", false, nullptr, true, true, false},
+                    CloseCase{"UnmodifiedByCloseBox", false, nullptr, false, true, false},
+                    CloseCase{"Yes", true, "&Yes", false, true, true},
+                    CloseCase{"YesByExit", true, "&Yes", true, true, true},
+                    CloseCase{"No", true, "&No", false, true, false},
+                    CloseCase{"Cancel", true, "Cancel", false, false, false},
+                    CloseCase{"CancelByExit", true, "Cancel", true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainFormTest, YesOnCloseWhoseSaveFailsKeepsTheWindowOpen) {
+    fs::create_directory(dir.file("sub"));
+    const QString path = writeFont("sub/fonts.mul", 1);
+    load(path);
+    import();
+    showAndActivate(form);
+    removeFolderOf(path);
+
+    ModalScript script;
+    script.press("&Yes").press("OK");
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(script.titles(), QStringList({"Confirm", "Glyvern"}));
+    EXPECT_EQ(script.seen()[1].text, "Cannot create file " + path + ".");
+    EXPECT_EQ(commandState(form), (CommandState{true, true, true}));
+}
+
+// The real question box: its look, Escape and the close box as Cancel, Enter as Yes.
+struct RealQuestion {
+    const char* name;
+    std::function<void(QMessageBox*)> answer;
+    bool closes;
+};
+
+void PrintTo(const RealQuestion& q, std::ostream* os) {
+    *os << q.name;
+}
+
+class RealQuestionTest : public MainFormTest, public testing::WithParamInterface<RealQuestion> {};
+
+TEST_P(RealQuestionTest, ClosesOnlyWhenAnswered) {
+    const QString path = writeFont("fonts.mul", 1);
+    load(path);
+    import();
+    showAndActivate(form);
+
+    ModalWatch watch([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->windowTitle(), "Confirm");
+        EXPECT_EQ(box->text(), "Would you like to save changes?");
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        QStringList leftToRight;
+        QList<QAbstractButton*> buttons = box->buttons();
+        std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) {
+            return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+        });
+        for (QAbstractButton* b : buttons)
+            leftToRight << b->text();
+        EXPECT_EQ(leftToRight, QStringList({"&Yes", "&No", "Cancel"}));
+        GetParam().answer(box);
+    });
+    EXPECT_EQ(form.close(), GetParam().closes);
+    EXPECT_EQ(form.isVisible(), !GetParam().closes);
+    EXPECT_EQ(form.Modified, !GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RealQuestionTest,
+    testing::Values(RealQuestion{"Escape",
+                                 [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, false},
+                    RealQuestion{"CloseBox", [](QMessageBox* b) { b->close(); }, false},
+                    RealQuestion{"EnterIsYes",
+                                 [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Loading over unsaved changes asks the close question first.
+struct LoadOverChanges {
+    const char* name;
+    const char* answer;
+    bool saveFails;
+    bool loads;
+    bool savesOld;
+};
+
+void PrintTo(const LoadOverChanges& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoadOverChangesTest : public MainFormTest,
+                            public testing::WithParamInterface<LoadOverChanges> {};
+
+TEST_P(LoadOverChangesTest, AsksThenActsOnTheAnswer) {
+    const LoadOverChanges& c = GetParam();
+    fs::create_directory(dir.file("sub"));
+    const QString old = writeFont("sub/fonts.mul", 1);
+    const QString next = writeFont("next.mul", 2);
+    load(old);
+    import();
+    const std::vector<uint8_t> oldOnDisk = bytesOf(old);
+    const std::vector<uint8_t> changed = windowBytes();
+    if (c.saveFails)
+        removeFolderOf(old);
+
+    ModalScript script;
+    script.press(c.answer);
+    if (c.saveFails)
+        script.press("OK");
+    else if (c.answer != QStringLiteral("Cancel"))
+        script.chooseFile(next);
+    form.ui->miLoad->trigger();
+
+    ASSERT_FALSE(script.seen().empty());
+    EXPECT_EQ(script.seen()[0].title, "Confirm");
+    if (c.loads) {
+        EXPECT_EQ(form.FileName, next);
+        EXPECT_EQ(windowBytes(), bytesOf(next));
+        EXPECT_EQ(commandState(form), (CommandState{false, true, false}));
+    } else {
+        EXPECT_EQ(form.FileName, old);
+        EXPECT_EQ(windowBytes(), changed);
+        EXPECT_EQ(commandState(form), (CommandState{true, true, true}));
+    }
+    if (!c.saveFails) {
+        EXPECT_EQ(bytesOf(old), c.savesOld ? changed : oldOnDisk);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LoadOverChangesTest,
+    testing::Values(LoadOverChanges{"YesSavesThenLoads", "&Yes", false, true, true},
+                    LoadOverChanges{"NoDiscardsAndLoads", "&No", false, true, false},
+                    LoadOverChanges{"CancelDoesNothing", "Cancel", false, false, false},
+                    LoadOverChanges{"YesWhoseSaveFailsCancelsTheLoad", "&Yes", true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The real file dialog, driven as a user would.
+
+QStringList listedNames(QFileDialog* dialog) {
+    auto* view = dialog->findChild<QListView*>("listView");
+    QStringList names;
+    if (!view)
+        return names;
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row) {
+        const QModelIndex index = view->model()->index(row, 0, root);
+        if (index.flags() & Qt::ItemIsEnabled)
+            names << index.data().toString();
+    }
+    names.sort();
+    return names;
+}
+
+QStringList comboTexts(QComboBox* combo) {
+    QStringList result;
+    for (int i = 0; i < combo->count(); ++i)
+        result << combo->itemText(i);
+    return result;
+}
+
+TEST_F(MainFormTest, LoadDialogShowsTheFiltersAsWrittenAndMatchesAsTheyMean) {
+    const QString fonts = writeFont("fonts.mul", 1);
+    writeFont("FONTS.MUL", 2);
+    writeBytes(dir.file("README"), {1, 2, 3});
+    writeBytes(dir.file("other.bin"), {1});
+    form.OpenDialog->setDirectory(QString::fromStdString(dir.path()));
+    showAndActivate(form);
+
+    std::optional<ModalWatch> watch;
+    watch.emplace([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog, form.OpenDialog);
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_TRUE(types);
+        EXPECT_EQ(comboTexts(types), QStringList({"Fonts.mul", "All files (*.*)"}));
+
+        const QStringList fontFiles{"FONTS.MUL", "fonts.mul"};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listedNames(dialog) == fontFiles; }))
+            << listedNames(dialog).join(u' ').toStdString();
+        QTest::keyClick(types, Qt::Key_Down); // the user's choice of "All files (*.*)"
+        EXPECT_EQ(types->currentIndex(), 1);
+        const QStringList everything{"FONTS.MUL", "README", "fonts.mul", "other.bin"};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listedNames(dialog) == everything; }))
+            << listedNames(dialog).join(u' ').toStdString();
+
+        // Typed in and confirmed with Enter.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_TRUE(name);
+        name->setFocus();
+        name->setText("fonts.mul");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    form.ui->miLoad->trigger();
+    EXPECT_FALSE(form.OpenDialog->isVisible());
+    EXPECT_TRUE(form.Loaded);
+    EXPECT_EQ(form.FileName, fonts);
+    EXPECT_EQ(windowBytes(), bytesOf(fonts));
+
+    // The dialog keeps the entry chosen last, its folder and its name for the next Load.
+    watch.emplace([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->findChild<QComboBox*>("fileTypeCombo")->currentIndex(), 1);
+        EXPECT_EQ(dialog->directory().absolutePath(), QString::fromStdString(dir.path()));
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "fonts.mul");
+        dialog->reject();
+    });
+    form.ui->miLoad->trigger();
+}
+
+TEST_F(MainFormTest, SaveAsDialogReplacesAFileWithoutAskingAndAddsNoExtension) {
+    const QString path = writeFont("fonts.mul", 1);
+    const QString target = writeFont("target", 2);
+    load(path);
+    import();
+    showAndActivate(form);
+
+    std::optional<ModalWatch> question;
+    ModalWatch watch([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog, form.SaveDialog);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text(), "fonts.mul");
+        // Should the dialog ask before replacing, the question is refused and the test fails.
+        question.emplace(
+            [](QWidget* asked) {
+                ADD_FAILURE() << "asked " << asked->windowTitle().toStdString();
+                asked->close();
+            },
+            false);
+        name->setFocus();
+        name->setText("target");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    form.ui->miSaveAs->trigger();
+    EXPECT_EQ(form.FileName, target);
+    EXPECT_EQ(bytesOf(target), windowBytes());
+    EXPECT_EQ(commandState(form), (CommandState{false, true, false}));
+}
+
+} // namespace
+} // namespace glyvern::test
