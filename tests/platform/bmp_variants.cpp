@@ -101,15 +101,13 @@ BmpVariant raw16(std::string name, int w, int h, const Tweak& tweak = {}) {
 // bits is scaled to 8 by placing its top bit on bit 7 (a wider one keeps its top 8 bits), then
 // its low 3 bits are dropped.
 BmpVariant masked(std::string name, uint32_t header, int bitCount, std::array<uint32_t, 4> masks,
-                  std::vector<uint32_t> values, std::vector<uint16_t> expected,
-                  std::string qtDiffers = {}) {
+                  std::vector<uint32_t> values, std::vector<uint16_t> expected) {
     BmpBuilder b(4, 2);
     b.headerSize(header)
         .bitsPerPixel(static_cast<uint16_t>(bitCount))
         .masks(masks[0], masks[1], masks[2], masks[3])
         .pixels(std::move(values));
-    return {std::move(name),     b.bytes(),           4, 2, PixelFormat::Pf32Bit,
-            std::move(expected), std::move(qtDiffers)};
+    return {std::move(name), b.bytes(), 4, 2, PixelFormat::Pf32Bit, std::move(expected)};
 }
 
 const std::vector<uint32_t> Values565 = {0xFFFF, 0x0000, 0xF800, 0x07E0,
@@ -303,42 +301,24 @@ std::vector<BmpVariant> build() {
             x.expected.push_back(i < colours.size() ? drop555(colours[i]) : 0);
         v.push_back(std::move(x));
     }
-    {
-        // a 12-entry table whose header claims 16; the offset field shows where it ends
-        BmpVariant x = indexed("info40_4bpp_table_shorter_than_header_says", 5, 3, 4, 12,
-                               [](BmpBuilder& b) { b.coloursUsed(16); });
-        v.push_back(std::move(x));
-    }
-    {
-        // an OS/2 table of 252 entries instead of 256, offset field at its end
-        BmpVariant x = indexed("core12_8bpp_short_table", 5, 3, 8, 252,
-                               [](BmpBuilder& b) { b.headerSize(12); });
-        v.push_back(std::move(x));
-    }
+    // a 12-entry table whose header claims 16; the offset field shows where it ends
+    v.push_back(indexed("info40_4bpp_table_shorter_than_header_says", 5, 3, 4, 12,
+                        [](BmpBuilder& b) { b.coloursUsed(16); }));
+    // an OS/2 table of 252 entries instead of 256, offset field at its end
+    v.push_back(
+        indexed("core12_8bpp_short_table", 5, 3, 8, 252, [](BmpBuilder& b) { b.headerSize(12); }));
 
     // The file header's size and offset fields.
     v.push_back(
         trueColour("file_size_field_26", 5, 3, 24, [](BmpBuilder& b) { b.fileSizeField(26); }));
     v.push_back(trueColour("file_size_field_huge", 5, 3, 24,
                            [](BmpBuilder& b) { b.fileSizeField(0xFFFFFFF0); }));
-    {
-        BmpVariant x =
-            indexed("offset_field_0", 5, 3, 8, 16, [](BmpBuilder& b) { b.pixelOffsetField(0); });
-        x.qtDiffers = "Qt reads the pixels from the offset field";
-        v.push_back(std::move(x));
-    }
-    {
-        BmpVariant x = indexed("offset_field_inside_header", 5, 3, 4, 16,
-                               [](BmpBuilder& b) { b.pixelOffsetField(30); });
-        x.qtDiffers = "Qt reads the pixels from the offset field";
-        v.push_back(std::move(x));
-    }
-    {
-        BmpVariant x = trueColour("offset_field_past_end", 5, 3, 24,
-                                  [](BmpBuilder& b) { b.pixelOffsetField(100000); });
-        x.qtDiffers = "Qt reads the pixels from the offset field";
-        v.push_back(std::move(x));
-    }
+    v.push_back(
+        indexed("offset_field_0", 5, 3, 8, 16, [](BmpBuilder& b) { b.pixelOffsetField(0); }));
+    v.push_back(indexed("offset_field_inside_header", 5, 3, 4, 16,
+                        [](BmpBuilder& b) { b.pixelOffsetField(30); }));
+    v.push_back(trueColour("offset_field_past_end", 5, 3, 24,
+                           [](BmpBuilder& b) { b.pixelOffsetField(100000); }));
     v.push_back(
         indexed("offset_field_after_gap_of_100", 5, 3, 8, 30, [](BmpBuilder& b) { b.gap(100); }));
     v.push_back(trueColour("offset_field_after_gap_of_3_at_24bpp", 5, 3, 24,
@@ -355,7 +335,7 @@ std::vector<BmpVariant> build() {
         // the middle row keeps its first 3 pixels (9 of 16 bytes present)
         for (size_t i = 5 + 3; i < 10; ++i)
             x.expected[i] = 0;
-        x.qtDiffers = "Qt refuses pictures with short pixel data";
+        x.qtDiffers = "Qt leaves the pixels a short file lacks undefined";
         v.push_back(std::move(x));
     }
 
