@@ -1,0 +1,266 @@
+#include "cli/cli.h"
+
+#include "cli/commands.h"
+#include "fonts/font_file.h"
+#include "platform/errors.h"
+
+#include <map>
+#include <new>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+namespace glyvern::cli {
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: glyvern-cli COMMAND ARGUMENTS\n"
+    "  info FONTFILE [--json]            sets, glyph counts and sizes, and the file's size\n"
+    "  export FONTFILE SET CODE OUT.bmp  one glyph as a BMP picture\n"
+    "  import FONTFILE SET CODE IN.bmp [--output NEWFILE]\n"
+    "                                    replace one glyph with a BMP picture\n"
+    "  export-set FONTFILE SET DIR       all glyphs of a set as DIR/032.bmp ... DIR/255.bmp\n"
+    "  import-set FONTFILE SET DIR [--output NEWFILE]\n"
+    "                                    replace every glyph whose picture DIR holds\n"
+    "  new NEWFILE                       a font file of ten sets of empty glyphs\n"
+    "  sample NEWFILE [--font TTF]       a complete font file drawn from a TrueType font\n"
+    "SET is 0 to 9; CODE is a character code from 32 to 255, as 65 or 0x41.\n"
+    "import and import-set save in place unless --output names another file.\n"
+    "Exit status: 0 done, 1 failed (nothing written), 2 bad usage.\n";
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandShape {
+    std::vector<const char*> operands;
+    std::vector<const char*> flags;        // options without a value
+    std::vector<const char*> valueOptions; // options that take the next argument
+};
+
+const std::map<std::string, CommandShape>& commandShapes() {
+    static const std::map<std::string, CommandShape> shapes = {
+        {"info", {{"FONTFILE"}, {"--json"}, {}}},
+        {"export", {{"FONTFILE", "SET", "CODE", "OUT.bmp"}, {}, {}}},
+        {"import", {{"FONTFILE", "SET", "CODE", "IN.bmp"}, {}, {"--output"}}},
+        {"export-set", {{"FONTFILE", "SET", "DIR"}, {}, {}}},
+        {"import-set", {{"FONTFILE", "SET", "DIR"}, {}, {"--output"}}},
+        {"new", {{"NEWFILE"}, {}, {}}},
+        {"sample", {{"NEWFILE"}, {}, {"--font"}}},
+    };
+    return shapes;
+}
+
+bool contains(const std::vector<const char*>& names, const std::string& name) {
+    for (const char* n : names)
+        if (name == n)
+            return true;
+    return false;
+}
+
+struct Invocation {
+    std::string command;
+    std::vector<std::string> operands;
+    std::map<std::string, std::string> options; // flags map to ""
+};
+
+std::string joined(const std::vector<const char*>& words) {
+    std::string text;
+    for (const char* w : words)
+        text += (text.empty() ? "" : " ") + std::string(w);
+    return text;
+}
+
+Invocation parse(const std::vector<std::string>& args) {
+    Invocation inv;
+    inv.command = args.at(0);
+    const auto shape = commandShapes().find(inv.command);
+    if (shape == commandShapes().end()) {
+        if (!inv.command.empty() && inv.command[0] == '-')
+            throw UsageError("unknown option '" + inv.command + "'");
+        throw UsageError("unknown command '" + inv.command + "'");
+    }
+    const CommandShape& s = shape->second;
+    bool optionsEnded = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // "-1" is a (bad) number, not an option.
+        const bool negative = arg.size() > 1 && arg[0] == '-' && arg[1] >= '0' && arg[1] <= '9';
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-' || negative) {
+            inv.operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (const auto eq = arg.find('='); eq != std::string::npos && arg.rfind("--", 0) == 0) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        if (inv.options.count(name) != 0)
+            throw UsageError(name + " is given twice");
+        if (contains(s.flags, name) && !value) {
+            inv.options[name] = "";
+        } else if (contains(s.valueOptions, name)) {
+            if (!value) {
+                if (i + 1 >= args.size())
+                    throw UsageError(name + " needs a file name");
+                value = args[++i];
+            }
+            if (value->empty())
+                throw UsageError(name + " needs a file name");
+            inv.options[name] = *value;
+        } else {
+            throw UsageError("unknown option '" + arg + "' for " + inv.command);
+        }
+    }
+    if (inv.operands.size() != s.operands.size()) {
+        throw UsageError(inv.command + " takes " + joined(s.operands) + ", but " +
+                         std::to_string(inv.operands.size()) + " arguments were given");
+    }
+    return inv;
+}
+
+std::optional<std::string> option(const Invocation& inv, const std::string& name) {
+    const auto it = inv.options.find(name);
+    if (it == inv.options.end())
+        return std::nullopt;
+    return it->second;
+}
+
+int setOperand(const std::string& text) {
+    const int set = parseSet(text);
+    if (set < 0)
+        throw UsageError("SET must be a font set from 0 to " + std::to_string(SetCount - 1) +
+                         ", not '" + text + "'");
+    return set;
+}
+
+int codeOperand(const std::string& text) {
+    const int code = parseCode(text);
+    if (code < 0)
+        throw UsageError("CODE must be a character code from 32 to 255, written as 65 or "
+                         "0x41, not '" +
+                         text + "'");
+    return code;
+}
+
+void dispatch(const Invocation& inv, std::ostream& out) {
+    const auto& a = inv.operands;
+    const std::string& c = inv.command;
+    if (c == "info") {
+        infoCommand(a[0], option(inv, "--json").has_value(), out);
+    } else if (c == "export") {
+        const int set = setOperand(a[1]);
+        exportCommand(a[0], set, codeOperand(a[2]), a[3], out);
+    } else if (c == "import") {
+        const int set = setOperand(a[1]);
+        importCommand(a[0], set, codeOperand(a[2]), a[3], option(inv, "--output"), out);
+    } else if (c == "export-set") {
+        exportSetCommand(a[0], setOperand(a[1]), a[2], out);
+    } else if (c == "import-set") {
+        importSetCommand(a[0], setOperand(a[1]), a[2], option(inv, "--output"), out);
+    } else if (c == "new") {
+        newCommand(a[0], out);
+    } else if (c == "sample") {
+        sampleCommand(a[0], option(inv, "--font").value_or(defaultSampleFont()), out);
+    }
+}
+
+// Operands are checked before a command touches any file, so that a bad SET or CODE is a usage
+// mistake even when the font file is missing too.
+void checkOperands(const Invocation& inv) {
+    const auto& c = inv.command;
+    if (c == "export" || c == "import" || c == "export-set" || c == "import-set")
+        setOperand(inv.operands[1]);
+    if (c == "export" || c == "import")
+        codeOperand(inv.operands[2]);
+}
+
+bool isHelp(const std::string& arg) {
+    return arg == "-h" || arg == "--help";
+}
+
+} // namespace
+
+std::string errorBoxText(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}
+
+int parseSet(const std::string& text) {
+    if (text.size() != 1 || text[0] < '0' || text[0] > '9')
+        return -1;
+    return text[0] - '0';
+}
+
+int parseCode(const std::string& text) {
+    int base = 10;
+    size_t start = 0;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        start = 2;
+    }
+    if (start >= text.size())
+        return -1;
+    int value = 0;
+    for (size_t i = start; i < text.size(); ++i) {
+        const char ch = text[i];
+        int digit;
+        if (ch >= '0' && ch <= '9')
+            digit = ch - '0';
+        else if (base == 16 && ch >= 'a' && ch <= 'f')
+            digit = ch - 'a' + 10;
+        else if (base == 16 && ch >= 'A' && ch <= 'F')
+            digit = ch - 'A' + 10;
+        else
+            return -1;
+        value = value * base + digit;
+        if (value > 255)
+            return -1; // also keeps long inputs from overflowing
+    }
+    if (value < FirstCharCode)
+        return -1;
+    return value;
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (arg == "--")
+            optionsEnded = true;
+        if (!optionsEnded && isHelp(arg)) {
+            out << Usage;
+            out.flush();
+            return out ? ExitDone : ExitFailed;
+        }
+    }
+    try {
+        if (args.empty())
+            throw UsageError("no command given");
+        const Invocation inv = parse(args);
+        checkOperands(inv);
+        dispatch(inv, out);
+        out.flush();
+        if (!out)
+            throw Error("Cannot write to standard output");
+        return ExitDone;
+    } catch (const UsageError& e) {
+        err << "glyvern-cli: " << errorBoxText(e.what()) << "\n" << Usage;
+        return ExitUsage;
+    } catch (const std::bad_alloc&) {
+        err << "glyvern-cli: " << errorBoxText("Out of memory") << "\n";
+        return ExitFailed;
+    } catch (const std::exception& e) {
+        err << "glyvern-cli: " << errorBoxText(e.what()) << "\n";
+        return ExitFailed;
+    }
+}
+
+} // namespace glyvern::cli

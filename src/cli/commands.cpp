@@ -1,0 +1,69 @@
+#include "cli/commands.h"
+
+#include "cli/font_report.h"
+#include "cli/sample_font.h"
+#include "fonts/font_file.h"
+#include "platform/byte_source.h"
+#include "platform/errors.h"
+
+#include <cstdio>
+#include <ostream>
+
+#ifndef GLYVERN_SAMPLE_FONT
+#define GLYVERN_SAMPLE_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+
+namespace glyvern::cli {
+
+void infoCommand(const std::string& fontFile, bool json, std::ostream& out) {
+    FileSource source(fontFile);
+    TFontSets sets;
+    ReadFontData(source, sets);
+    const FontReport report = makeFontReport(sets, source.size());
+    if (json)
+        printFontReportJson(out, fontFile, report, sets);
+    else
+        printFontReport(out, fontFile, report);
+}
+
+void newCommand(const std::string& newFile, std::ostream& out) {
+    TFontSets sets;
+    for (auto& slot : sets)
+        slot = std::make_unique<TCharacterSet>();
+    WriteFontFile(newFile, sets);
+    out << "wrote " << newFile << ": " << SetCount << " sets of " << CharacterCount
+        << " empty glyphs, " << FontFileBytes(sets).size() << " bytes\n";
+}
+
+void sampleCommand(const std::string& newFile, const std::string& fontPath, std::ostream& out) {
+    SampleSummary summary;
+    TFontSets sets;
+    try {
+        sets = renderSampleFont(fontPath, summary);
+    } catch (const FileOpenError& e) {
+        if (fontPath != defaultSampleFont())
+            throw;
+        throw FileOpenError(e.path + " (install fonts-dejavu-core, or give another font with "
+                                     "--font TTF)",
+                            e.systemError);
+    }
+    WriteFontFile(newFile, sets);
+    out << "wrote " << newFile << ": " << SetCount << " sets of " << CharacterCount
+        << " glyphs drawn from " << summary.fontName << " (" << fontPath << "), "
+        << FontFileBytes(sets).size() << " bytes\n";
+    if (summary.missingCharacters > 0)
+        out << "the font lacks " << summary.missingCharacters
+            << " of the characters; they show its missing-glyph picture\n";
+}
+
+std::string defaultSampleFont() {
+    return GLYVERN_SAMPLE_FONT;
+}
+
+std::string pictureName(int code) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.bmp", code);
+    return name;
+}
+
+} // namespace glyvern::cli

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace glyvern::cli {
+
+// The commands of glyvern-cli. Each reports what it did on out and throws glyvern::Error (or
+// std::bad_alloc) on failure, having written nothing. set is 0 to 9, code 32 to 255.
+
+// The table of sets and the file's size against its layout, or all of it as JSON.
+void infoCommand(const std::string& fontFile, bool json, std::ostream& out);
+
+// The glyph's picture, exactly as the editor's Save BMP writes it.
+void exportCommand(const std::string& fontFile, int set, int code, const std::string& picture,
+                   std::ostream& out);
+
+// Replaces the glyph as the editor's Load BMP does, then saves to output or in place.
+void importCommand(const std::string& fontFile, int set, int code, const std::string& picture,
+                   const std::optional<std::string>& output, std::ostream& out);
+
+// All 224 pictures of a set as folder/032.bmp ... folder/255.bmp, creating the folder.
+void exportSetCommand(const std::string& fontFile, int set, const std::string& folder,
+                      std::ostream& out);
+
+// Replaces every glyph whose picture the folder holds; the first picture that fails stops it.
+void importSetCommand(const std::string& fontFile, int set, const std::string& folder,
+                      const std::optional<std::string>& output, std::ostream& out);
+
+// Ten sets of empty glyphs: the heads-only layout.
+void newCommand(const std::string& newFile, std::ostream& out);
+
+// A complete font file rendered from a TrueType font.
+void sampleCommand(const std::string& newFile, const std::string& fontPath, std::ostream& out);
+
+// The font a sample is drawn from when none is given.
+std::string defaultSampleFont();
+
+// The three-digit picture name of a code inside a set's folder: "065.bmp".
+std::string pictureName(int code);
+
+} // namespace glyvern::cli

@@ -1,0 +1,179 @@
+// The commands that move glyphs between a font file and BMP pictures, through the same bitmap
+// operations as the editor's glyph menu.
+#include "cli/commands.h"
+
+#include "cli/staged_files.h"
+#include "fonts/font_file.h"
+#include "fonts/glyph_bitmap.h"
+#include "platform/bitmap.h"
+#include "platform/errors.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <ostream>
+#include <sys/stat.h>
+#include <vector>
+
+namespace glyvern::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+uint8_t glyphIndex(int code) {
+    return static_cast<uint8_t>(code - FirstCharCode);
+}
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+std::string sizeText(const TCharacter& c) {
+    return std::to_string(c.Width) + "x" + std::to_string(c.Height);
+}
+
+// Creates folder and any missing parents; remembers which it made so that a failed export can
+// take them away again.
+class CreatedFolders {
+public:
+    explicit CreatedFolders(const std::string& folder) {
+        std::error_code ec;
+        for (fs::path p = fs::path(folder).lexically_normal(); !p.empty() && !fs::exists(p, ec);
+             p = p.parent_path()) {
+            made_.push_back(p);
+            if (p == p.parent_path())
+                break;
+        }
+        fs::create_directories(folder, ec);
+        if (ec || !fs::is_directory(folder)) {
+            const int error = ec ? ec.value() : ENOTDIR;
+            removeMade();
+            throw Error("Cannot create folder " + folder + ": " + systemErrorText(error));
+        }
+    }
+    ~CreatedFolders() {
+        if (!kept_)
+            removeMade();
+    }
+    CreatedFolders(const CreatedFolders&) = delete;
+    CreatedFolders& operator=(const CreatedFolders&) = delete;
+    void keep() { kept_ = true; }
+
+private:
+    // Innermost first; a folder that is not empty stays.
+    void removeMade() {
+        for (const fs::path& p : made_) {
+            std::error_code ignored;
+            fs::remove(p, ignored);
+        }
+        made_.clear();
+    }
+
+    std::vector<fs::path> made_;
+    bool kept_ = false;
+};
+
+TFontSets loadFontFile(const std::string& fontFile) {
+    TFontSets sets;
+    ReadFontFile(fontFile, sets);
+    return sets;
+}
+
+} // namespace
+
+void exportCommand(const std::string& fontFile, int set, int code, const std::string& picture,
+                   std::ostream& out) {
+    const TFontSets sets = loadFontFile(fontFile);
+    Bitmap bitmap;
+    CharacterToBitmap(*sets[set], glyphIndex(code), bitmap);
+    bitmap.saveToFile(picture);
+    const TCharacter& c = sets[set]->Characters[glyphIndex(code)];
+    out << "wrote " << picture << ": glyph " << code << " of set " << set << ", ";
+    if (bitmap.empty())
+        out << sizeText(c) << ", no pixels, so an empty file\n";
+    else
+        out << sizeText(c) << "\n";
+}
+
+void importCommand(const std::string& fontFile, int set, int code, const std::string& picture,
+                   const std::optional<std::string>& output, std::ostream& out) {
+    TFontSets sets = loadFontFile(fontFile);
+    Bitmap bitmap;
+    bitmap.loadFromFile(picture);
+    SetCharacterFromBitmap(*sets[set], bitmap, glyphIndex(code));
+    const std::string target = output.value_or(fontFile);
+    WriteFontFile(target, sets);
+    out << "replaced glyph " << code << " of set " << set << " with " << picture << " ("
+        << sizeText(sets[set]->Characters[glyphIndex(code)]) << "); wrote " << target << "\n";
+}
+
+void exportSetCommand(const std::string& fontFile, int set, const std::string& folder,
+                      std::ostream& out) {
+    const TFontSets sets = loadFontFile(fontFile);
+    // Every picture is made before the first file is touched.
+    std::vector<std::vector<uint8_t>> pictures;
+    pictures.reserve(CharacterCount);
+    int empty = 0;
+    for (int i = 0; i < CharacterCount; ++i) {
+        Bitmap bitmap;
+        CharacterToBitmap(*sets[set], static_cast<uint8_t>(i), bitmap);
+        empty += bitmap.empty() ? 1 : 0;
+        pictures.push_back(bitmap.saveToBytes());
+    }
+    CreatedFolders folders(folder);
+    StagedFiles files;
+    for (int i = 0; i < CharacterCount; ++i)
+        files.add(inFolder(folder, pictureName(i + FirstCharCode)), pictures[i]);
+    files.commit();
+    folders.keep();
+    out << "wrote " << CharacterCount << " pictures of set " << set << " to " << folder << " ("
+        << pictureName(FirstCharCode) << " to " << pictureName(FirstCharCode + CharacterCount - 1)
+        << ")";
+    if (empty > 0)
+        out << "; " << empty << " glyphs without pixels are empty files";
+    out << "\n";
+}
+
+void importSetCommand(const std::string& fontFile, int set, const std::string& folder,
+                      const std::optional<std::string>& output, std::ostream& out) {
+    TFontSets sets = loadFontFile(fontFile);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0)
+        throw Error("Cannot open folder " + folder + ": " + systemErrorText(errno));
+    if (!S_ISDIR(st.st_mode))
+        throw Error("Cannot open folder " + folder + ": " + systemErrorText(ENOTDIR));
+
+    int replaced = 0;
+    for (int i = 0; i < CharacterCount; ++i) {
+        const std::string picture = inFolder(folder, pictureName(i + FirstCharCode));
+        struct stat pst {};
+        if (::lstat(picture.c_str(), &pst) != 0 && errno == ENOENT)
+            continue;
+        try {
+            Bitmap bitmap;
+            bitmap.loadFromFile(picture);
+            SetCharacterFromBitmap(*sets[set], bitmap, static_cast<uint8_t>(i));
+        } catch (const FileOpenError&) {
+            throw; // names the picture already
+        } catch (const FileReadError&) {
+            throw;
+        } catch (const Error& e) {
+            throw Error(picture + ": " + e.what());
+        }
+        ++replaced;
+    }
+    const std::string target = output.value_or(fontFile);
+    if (replaced == 0 && !output) {
+        out << "no pictures named " << pictureName(FirstCharCode) << " to "
+            << pictureName(FirstCharCode + CharacterCount - 1) << " in " << folder << "; "
+            << fontFile << " left as it was\n";
+        return;
+    }
+    WriteFontFile(target, sets);
+    out << "replaced " << replaced << (replaced == 1 ? " glyph" : " glyphs") << " of set " << set
+        << " from " << folder << "; wrote " << target << "\n";
+}
+
+} // namespace glyvern::cli
