@@ -1,0 +1,87 @@
+// The BMP reader on any bytes: it must give a picture or one of the platform's errors, and a
+// picture it gives must survive the conversion to 15-bit, the writer and the glyph operations.
+
+#include "fonts/glyph_bitmap.h"
+#include "platform/bitmap.h"
+#include "platform/errors.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using glyvern::Bitmap;
+using glyvern::PixelFormat;
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "bmp_fuzzer: %s\n", what);
+    std::abort();
+}
+
+bool sameWords(const Bitmap& a, const Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.scanLine15(y)[x] != b.scanLine15(y)[x])
+                return false;
+    return true;
+}
+
+// Round trips of pictures up to this many pixels; larger ones only load, which keeps the
+// executions fast.
+constexpr long RoundTripPixels = 1 << 16;
+
+// Pictures between 4 M pixels and the reader's cap take the same path as smaller ones but each
+// costs an allocation of 16 to 256 MiB, which would slow the fuzzer to a crawl; they are left
+// out by their declared sides (the unit tests load one at the cap). Larger ones stay in: the
+// reader refuses them before allocating.
+bool expensiveButAllowed(const uint8_t* data, size_t size) {
+    if (size < 26 || data[0] != 'B' || data[1] != 'M')
+        return false;
+    const auto u16 = [data](size_t at) { return int64_t{data[at]} | int64_t{data[at + 1]} << 8; };
+    const auto s32 = [data](size_t at) {
+        return static_cast<int64_t>(static_cast<int32_t>(
+            static_cast<uint32_t>(data[at]) | static_cast<uint32_t>(data[at + 1]) << 8 |
+            static_cast<uint32_t>(data[at + 2]) << 16 | static_cast<uint32_t>(data[at + 3]) << 24));
+    };
+    const bool core = data[14] == 12 && data[15] == 0 && data[16] == 0 && data[17] == 0;
+    const int64_t width = core ? u16(18) : s32(18);
+    const int64_t height = core ? u16(20) : s32(22);
+    const int64_t pixels = width * (height < 0 ? -height : height);
+    return width > 0 && pixels > (int64_t{1} << 22) && pixels <= (int64_t{1} << 27);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (expensiveButAllowed(data, size))
+        return 0;
+    Bitmap picture;
+    try {
+        picture.loadFromBytes(data, size);
+    } catch (const glyvern::Error&) {
+        return 0;
+    }
+    picture.setPixelFormat(PixelFormat::Pf15Bit);
+    if (picture.empty() || long{picture.width()} * picture.height() > RoundTripPixels)
+        return 0;
+
+    const std::vector<uint8_t> bytes = picture.saveToBytes();
+    Bitmap back;
+    back.loadFromBytes(bytes.data(), bytes.size());
+    if (back.pixelFormat() != PixelFormat::Pf15Bit || !sameWords(picture, back))
+        fail("a saved picture loads back different");
+
+    if (picture.width() <= glyvern::MaxGlyphSide && picture.height() <= glyvern::MaxGlyphSide) {
+        glyvern::TCharacterSet set;
+        glyvern::SetCharacterFromBitmap(set, back, 7);
+        Bitmap glyph;
+        glyvern::CharacterToBitmap(set, 7, glyph);
+        if (!sameWords(picture, glyph))
+            fail("a glyph exports different from the picture it was imported from");
+    }
+    return 0;
+}
