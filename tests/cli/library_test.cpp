@@ -48,21 +48,26 @@ TEST(Windows1252, LeavesExactlyFiveCodesUndefined) {
     EXPECT_EQ(holes, (std::vector<int>{0x81, 0x8D, 0x8F, 0x90, 0x9D}));
 }
 
-class ErrorBoxText : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+class ErrorBoxText : public testing::TestWithParam<std::pair<std::string, std::string>> {};
 
 TEST_P(ErrorBoxText, AddsAFullStopOnlyAfterACharacterSortingAfterIt) {
     EXPECT_EQ(cli::errorBoxText(GetParam().first), GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, ErrorBoxText,
-    testing::Values(std::pair{"Stream read error", "Stream read error."},
-                    std::pair{"Cannot open file a.bmp", "Cannot open file a.bmp."},
-                    std::pair{"ends in a dot.", "ends in a dot."},
-                    std::pair{"ends in a hyphen-", "ends in a hyphen-"},
-                    std::pair{"quoted 'x'", "quoted 'x'"}, std::pair{"bang!", "bang!"},
-                    std::pair{"slash/", "slash/."}, std::pair{"digit 0", "digit 0."},
-                    std::pair{"", ""}, std::pair{"caf\xC3\xA9", "caf\xC3\xA9."}));
+const std::pair<std::string, std::string> BoxTexts[] = {
+    {"Stream read error", "Stream read error."},
+    {"Cannot open file a.bmp", "Cannot open file a.bmp."},
+    {"ends in a dot.", "ends in a dot."},
+    {"ends in a hyphen-", "ends in a hyphen-"},
+    {"quoted 'x'", "quoted 'x'"},
+    {"bang!", "bang!"},
+    {"slash/", "slash/."},
+    {"digit 0", "digit 0."},
+    {"", ""},
+    {"caf\xC3\xA9", "caf\xC3\xA9."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxText, testing::ValuesIn(BoxTexts));
 
 TEST(StagedFiles, ReplacesEveryTargetOnCommit) {
     TempDir dir;

@@ -88,7 +88,7 @@ TEST_P(Export, WritesTheEditorsBytesAndLeavesTheFontFileAlone) {
 INSTANTIATE_TEST_SUITE_P(Glyphs, Export, testing::ValuesIn(ExportCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class CodeNotation : public testing::TestWithParam<std::pair<const char*, int>> {};
+class CodeNotation : public testing::TestWithParam<std::pair<std::string, int>> {};
 
 TEST_P(CodeNotation, NamesTheSameGlyph) {
     TempDir dir;
@@ -101,11 +101,12 @@ TEST_P(CodeNotation, NamesTheSameGlyph) {
               test::editorExport(test::setsFromBytes(font), 9, GetParam().second));
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, CodeNotation,
-                         testing::Values(std::pair{"32", 32}, std::pair{"255", 255},
-                                         std::pair{"0x41", 65}, std::pair{"0X41", 65},
-                                         std::pair{"0xff", 255}, std::pair{"0xFf", 255},
-                                         std::pair{"065", 65}, std::pair{"0x020", 32}));
+const std::pair<std::string, int> CodeTexts[] = {
+    {"32", 32},    {"255", 255},  {"0x41", 65}, {"0X41", 65},
+    {"0xff", 255}, {"0xFf", 255}, {"065", 65},  {"0x020", 32},
+};
+
+INSTANTIATE_TEST_SUITE_P(Codes, CodeNotation, testing::ValuesIn(CodeTexts));
 
 TEST(Export, ReplacesAnExistingPicture) {
     TempDir dir;
