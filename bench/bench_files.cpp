@@ -62,7 +62,44 @@ std::string generate(const std::string& name, int minSide, int maxSide) {
     return path;
 }
 
+std::string generatePicture(int bitsPerPixel) {
+    constexpr int side = 255;
+    const int bytesPerPixel = bitsPerPixel / 8;
+    const uint32_t stride = (side * bytesPerPixel + 3) / 4 * 4;
+    const uint32_t tableBytes = bitsPerPixel == 8 ? 256 * 4 : 0;
+    const uint32_t offset = 54 + tableBytes;
+    std::vector<uint8_t> file(offset + stride * side, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    le::put32(&file[2], static_cast<uint32_t>(file.size()));
+    le::put32(&file[10], offset);
+    le::put32(&file[14], 40);
+    le::put32(&file[18], side);
+    le::put32(&file[22], side);
+    le::put16(&file[26], 1);
+    le::put16(&file[28], static_cast<uint16_t>(bitsPerPixel));
+    le::put32(&file[34], stride * side);
+    std::mt19937 rng(77);
+    for (uint32_t i = 54; i < offset; ++i)
+        file[i] = static_cast<uint8_t>(rng());
+    for (uint32_t i = offset; i < file.size(); ++i)
+        file[i] = static_cast<uint8_t>(rng());
+    const std::string path = scratchPath("picture" + std::to_string(bitsPerPixel) + ".bmp");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file.data()),
+              static_cast<std::streamsize>(file.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}
+
 } // namespace
+
+const std::string& pictureFile(int bitsPerPixel) {
+    static const std::string path24 = generatePicture(24);
+    static const std::string path8 = generatePicture(8);
+    return bitsPerPixel == 8 ? path8 : path24;
+}
 
 std::string scratchPath(const std::string& name) {
     return folder().path + "/" + name;

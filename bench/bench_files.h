@@ -11,6 +11,10 @@ namespace glyvern::bench {
 const std::string& typicalFontFile();
 const std::string& largestFontFile();
 
+// A 255 × 255 BMP picture of random colours at 24 or 8 bits per pixel (8: a 256-entry colour
+// table), bottom-up, uncompressed.
+const std::string& pictureFile(int bitsPerPixel);
+
 // A fresh path in the temporary folder, for files a benchmark writes.
 std::string scratchPath(const std::string& name);
 
