@@ -75,13 +75,17 @@ void bitmapImage(const Bitmap& bitmap, QImage& image) {
         auto* out = reinterpret_cast<uint32_t*>(image.scanLine(y));
         if (is15) {
             const uint16_t* in = bitmap.scanLine15(y);
-            if (transparent) {
-                for (int x = 0; x < width; ++x)
-                    out[x] = keyed(rgbOf15(in[x]), key);
-            } else {
-                for (int x = 0; x < width; ++x)
-                    out[x] = 0xFF000000 | rgbOf15(in[x]);
+            // A key no 5-5-5 word can give leaves every pixel opaque.
+            const uint32_t rowKey = transparent ? key : 0xFFFFFFFF;
+            // Blocks of a fixed 8 pixels, which the compiler turns into vector code even where
+            // it does not vectorise loops of unknown length; the rest one by one.
+            int x = 0;
+            for (; x + 8 <= width; x += 8) {
+                for (int k = 0; k < 8; ++k)
+                    out[x + k] = keyed(rgbOf15(in[x + k]), rowKey);
             }
+            for (; x < width; ++x)
+                out[x] = keyed(rgbOf15(in[x]), rowKey);
         } else {
             const uint32_t* in = bitmap.scanLine32(y);
             for (int x = 0; x < width; ++x) {

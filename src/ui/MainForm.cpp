@@ -11,10 +11,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <string>
 
 namespace glyvern {
@@ -108,6 +110,22 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     connectHandler(ui->FontNum, &QListWidget::itemSelectionChanged, this, &TfrmMain::FontNumClick);
     connectHandler(ui->btnPAint, &QPushButton::clicked, this, &TfrmMain::btnPAintClick);
 
+    // The glyph grid and its menu.
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    PopupMenu->addAction(ui->SaveBMP);
+    PopupMenu->addAction(ui->LoadBMP);
+    connectHandler(ui->SaveBMP, &QAction::triggered, this, &TfrmMain::SaveBMPClick);
+    connectHandler(ui->LoadBMP, &QAction::triggered, this, &TfrmMain::LoadBMPClick);
+    connect(ui->FontGrid, &DrawGrid::drawCell, this,
+            [this](int column, int row, const QRect& rect, DrawGrid::DrawState state) {
+                runHandler([&] { FontGridDrawCell(column, row, rect, state); });
+            });
+    connect(ui->FontGrid, &DrawGrid::mouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+                runHandler([&] { FontGridMouseDown(button, shift, x, y); });
+            });
+
     ui->FontGrid->setFocus();
     FormCreate();
 }
@@ -143,6 +161,7 @@ void TfrmMain::miLoadClick() {
     TFontSets fresh;
     ReadFontFile(localPath(name), fresh);
     Sets = std::move(fresh);
+    glyphCells_.clear(); // the images show the old sets
     FileName = name;
 
     {
@@ -190,8 +209,37 @@ void TfrmMain::btnPAintClick() {
     if (!Loaded || !frmLetterEditor)
         return;
     execModal(*frmLetterEditor);
+    glyphCells_.clear(); // the editor may have recoloured every glyph of the set
     ui->FontGrid->update();
 }
+
+int TfrmMain::SelectedCharacter() const {
+    return ui->FontGrid->row() * GridColumns + ui->FontGrid->column();
+}
+
+void TfrmMain::FontGridDrawCell(int column, int row, const QRect& rect, DrawGrid::DrawState) {
+    if (!Loaded || !Sets[CurrentSet])
+        return;
+    DrawGrid& grid = *ui->FontGrid;
+    glyphCells_.draw(*grid.canvas(), rect, grid.font(), grid.palette().color(QPalette::Base),
+                     *Sets[CurrentSet], CurrentSet, row * GridColumns + column);
+}
+
+void TfrmMain::FontGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    // Division toward zero; a press outside the client area (the grid holds the mouse while a
+    // button is down) lands on the nearest cell.
+    const int column = std::clamp(x / CellPitch, 0, GridColumns - 1);
+    const int row = std::clamp(y / CellPitch, 0, GridRows - 1);
+    ui->FontGrid->setSelection(column, row);
+    if (button == Qt::RightButton && Loaded) {
+        const QPoint client = ui->FontGrid->clientRect().topLeft() + QPoint(x + 2, y + 2);
+        PopupMenu->popup(ui->FontGrid->mapToGlobal(client));
+    }
+}
+
+void TfrmMain::SaveBMPClick() {}
+
+void TfrmMain::LoadBMPClick() {}
 
 void TfrmMain::FormClose(QCloseEvent* event) {
     if (settleUnsavedChanges())

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "fonts/font_file.h"
+#include "ui/DrawGrid.h"
+#include "ui/GlyphCellPainter.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -9,6 +11,7 @@
 #include <memory>
 
 class QFileDialog;
+class QMenu;
 
 namespace Ui {
 class TfrmMain;
@@ -22,6 +25,12 @@ class TfrmLetterEditor;
 // The filter of the font file commands, in the "text|patterns|text|patterns" notation of the
 // form descriptions.
 inline constexpr char FontFileFilter[] = "Fonts.mul|Fonts.mul|All files (*.*)|*.*";
+
+// The glyph grid: 16 × 14 cells, one per glyph; the cell in column c and row r shows glyph
+// r × 16 + c. CellPitch is the distance from one cell to the next, a 35-pixel cell and its line.
+inline constexpr int GridColumns = 16;
+inline constexpr int GridRows = 14;
+inline constexpr int CellPitch = 36;
 
 // Gives dialog the entries of a "text|patterns|..." filter. Each entry shows only its text;
 // its patterns are separated by ";", match in any letter case, and "*.*" matches every file,
@@ -60,6 +69,12 @@ public:
     // can drive them.
     QFileDialog* OpenDialog = nullptr;
     QFileDialog* SaveDialog = nullptr;
+    // The glyph menu (Save BMP, Load BMP). Not the grid's context menu: only a right click on a
+    // loaded font opens it.
+    QMenu* PopupMenu = nullptr;
+
+    // The glyph index of the grid's selection, 0 to 223.
+    int SelectedCharacter() const;
 
     // The event handlers. Each lets a failure pass as an exception; the connections run them
     // through the application's default exception handler.
@@ -71,6 +86,15 @@ public:
     void miExitClick();
     void miAboutClick();
     void btnPAintClick();
+    // Paints cell (column, row) through FontGrid's canvas: nothing before a load; then the
+    // window-coloured cell, the character in silver at its bottom right and the glyph at its
+    // top left with black left out.
+    void FontGridDrawCell(int column, int row, const QRect& rect, DrawGrid::DrawState state);
+    // Selects the cell under client point (x, y) for every button, clamped into the grid; a
+    // right press after a load then opens PopupMenu at (x + 2, y + 2).
+    void FontGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void SaveBMPClick();
+    void LoadBMPClick();
     // Lets event close the window unless unsaved changes must be kept: asks first when Modified.
     void FormClose(QCloseEvent* event);
 
@@ -86,6 +110,8 @@ private:
     void executeSave();
 
     bool shownBefore_ = false;
+    // The glyph images the grid draws, kept between paints.
+    GlyphCellPainter glyphCells_;
 };
 
 } // namespace glyvern

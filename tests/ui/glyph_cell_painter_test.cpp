@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{0x8D, 0}, LabelCase{0x8F, 0}, LabelCase{0x90, 0},
                     LabelCase{0x91, u'\u2018'}, LabelCase{0x99, u'\u2122'}, LabelCase{0x9D, 0},
                     LabelCase{0x9F, u'\u0178'}, LabelCase{0xA0, u'\u00A0'},
-                    LabelCase{0xE9, u'\u00E9'}, LabelCase{0xFF, u'\u00FF'}));
+                    LabelCase{0xE9, u'\u00E9'}, LabelCase{0xFF, u'\u00FF'}),
+    [](const auto& info) { return "Code" + std::to_string(info.param.code); });
 
 Bitmap bitmap15(int width, int height, const std::vector<uint16_t>& words, bool transparent) {
     Bitmap bitmap;
