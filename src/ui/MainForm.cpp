@@ -1,5 +1,7 @@
 #include "ui/MainForm.h"
 
+#include "fonts/glyph_bitmap.h"
+#include "platform/bitmap.h"
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/FormSettings.h"
@@ -10,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
@@ -71,6 +74,13 @@ void setDialogFilter(QFileDialog& dialog, const QString& filter) {
     dialog.setNameFilters(entries);
     if (chosen > 0 && chosen < entries.size())
         dialog.selectNameFilter(entries[chosen]);
+}
+
+QString withBmpExtension(const QString& fileName) {
+    const qsizetype lastPart = fileName.lastIndexOf(u'/') + 1;
+    if (fileName.indexOf(u'.', lastPart) >= 0)
+        return fileName;
+    return fileName + QLatin1String(".bmp");
 }
 
 QString chosenFile(const QFileDialog& dialog) {
@@ -237,9 +247,43 @@ void TfrmMain::FontGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, 
     }
 }
 
-void TfrmMain::SaveBMPClick() {}
+void TfrmMain::SaveBMPClick() {
+    // Both dialogs are shared: the filter set here stays until another command sets its own,
+    // and the dialog starts on the last name chosen in it. Qt's save dialog would give that
+    // name the new filter's extension, so it is put back as chosen; a dialog that has no name
+    // yet reports its folder, which is not put back.
+    const QString lastName = chosenFile(*SaveDialog);
+    const bool hasName = !lastName.isEmpty() && !QFileInfo(lastName).isDir();
+    setDialogFilter(*SaveDialog, QString::fromLatin1(BmpFileFilter));
+    if (hasName)
+        SaveDialog->selectFile(lastName);
+    if (execModal(*SaveDialog) != QDialog::Accepted)
+        return;
+    const QString name = chosenFile(*SaveDialog);
+    if (name.isEmpty() || !Sets[CurrentSet])
+        return;
+    Bitmap bitmap;
+    CharacterToBitmap(*Sets[CurrentSet], static_cast<uint8_t>(SelectedCharacter()), bitmap);
+    bitmap.saveToFile(localPath(withBmpExtension(name)));
+}
 
-void TfrmMain::LoadBMPClick() {}
+void TfrmMain::LoadBMPClick() {
+    setDialogFilter(*OpenDialog, QString::fromLatin1(BmpFileFilter));
+    if (execModal(*OpenDialog) == QDialog::Accepted) {
+        const QString name = chosenFile(*OpenDialog);
+        if (!name.isEmpty() && Sets[CurrentSet]) {
+            Bitmap bitmap;
+            bitmap.loadFromFile(localPath(name));
+            const int index = SelectedCharacter();
+            SetCharacterFromBitmap(*Sets[CurrentSet], bitmap, static_cast<uint8_t>(index));
+            glyphCells_.forget(index);
+            Modified = true;
+            ui->miSave->setEnabled(true);
+        }
+    }
+    // A cancelled dialog repaints too.
+    ui->FontGrid->update();
+}
 
 void TfrmMain::FormClose(QCloseEvent* event) {
     if (settleUnsavedChanges())

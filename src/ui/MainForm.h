@@ -25,6 +25,8 @@ class TfrmLetterEditor;
 // The filter of the font file commands, in the "text|patterns|text|patterns" notation of the
 // form descriptions.
 inline constexpr char FontFileFilter[] = "Fonts.mul|Fonts.mul|All files (*.*)|*.*";
+// The filter of the glyph picture commands.
+inline constexpr char BmpFileFilter[] = "BMP picture (*.bmp)|*.bmp";
 
 // The glyph grid: 16 × 14 cells, one per glyph; the cell in column c and row r shows glyph
 // r × 16 + c. CellPitch is the distance from one cell to the next, a 35-pixel cell and its line.
@@ -40,6 +42,11 @@ void setDialogFilter(QFileDialog& dialog, const QString& filter);
 
 // The file a dialog ended with, as an absolute path; empty when it has none.
 QString chosenFile(const QFileDialog& dialog);
+
+// fileName with ".bmp" appended when its last part has no extension. The extension is what
+// follows the last dot of the last part, the dot included, so a name ending in a dot has one;
+// a dot in a folder name does not count.
+QString withBmpExtension(const QString& fileName);
 
 // The main window: the menu bar with the file commands, the list of the ten font sets and the
 // glyph grid. It owns the font sets and everything that changes while the program runs.
@@ -93,7 +100,12 @@ public:
     // Selects the cell under client point (x, y) for every button, clamped into the grid; a
     // right press after a load then opens PopupMenu at (x + 2, y + 2).
     void FontGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // Save BMP: writes the selected glyph of the current set as a BMP picture to a file chosen
+    // in SaveDialog (".bmp" added to a name without an extension). Changes nothing in the font.
     void SaveBMPClick();
+    // Load BMP: replaces the selected glyph of the current set with a BMP picture chosen in
+    // OpenDialog, sets Modified and enables Save; a picture that cannot be read or that is
+    // larger than 255 × 255 changes nothing. Repaints the grid unless a failure stops it.
     void LoadBMPClick();
     // Lets event close the window unless unsaved changes must be kept: asks first when Modified.
     void FormClose(QCloseEvent* event);
