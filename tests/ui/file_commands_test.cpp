@@ -499,7 +499,11 @@ TEST_F(MainFormTest, SaveAsDialogReplacesAFileWithoutAskingAndAddsNoExtension) {
                 asked->close();
             },
             false);
+        // As a user sees the folder before typing: until it is listed, the dialog would still
+        // select the name it opened with once the listing arrives.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listedNames(dialog).contains("fonts.mul"); }));
         name->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }));
         name->setText("target");
         QTest::keyClick(name, Qt::Key_Return);
     });
