@@ -327,6 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GlyphCommandsTest, SaveBmpThatCannotCreateItsFileShowsWhyAndChangesNothing) {
     const State before = state();
     const QString target = path("no such folder/A.bmp");
+    // The dialog resolves a folder it cannot enter against the one it shows.
+    form.SaveDialog->setDirectory(QString::fromStdString(dir.path()));
     ModalScript script;
     script.chooseFile(target).press("OK");
     form.ui->SaveBMP->trigger();
