@@ -88,6 +88,22 @@ QString chosenFile(const QFileDialog& dialog) {
     return files.isEmpty() ? QString() : files.first();
 }
 
+QFileDialog& TfrmMain::OpenDialog() {
+    if (!openDialog_) {
+        openDialog_ =
+            makeFileDialog(this, QStringLiteral("OpenDialog"), tr("Open"), QFileDialog::AcceptOpen);
+        setDialogFilter(*openDialog_, QString::fromLatin1(FontFileFilter));
+    }
+    return *openDialog_;
+}
+
+QFileDialog& TfrmMain::SaveDialog() {
+    if (!saveDialog_)
+        saveDialog_ = makeFileDialog(this, QStringLiteral("SaveDialog"), tr("Save As"),
+                                     QFileDialog::AcceptSave);
+    return *saveDialog_;
+}
+
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>()) {
     ui->setupUi(this);
     useFormFont(*this);
@@ -100,12 +116,6 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     const int itemWidth = ui->FontNum->width() - 2 * ui->FontNum->frameWidth();
     for (int row = 0; row < ui->FontNum->count(); ++row)
         ui->FontNum->item(row)->setSizeHint(QSize(itemWidth, FontNumItemHeight));
-
-    OpenDialog =
-        makeFileDialog(this, QStringLiteral("OpenDialog"), tr("Open"), QFileDialog::AcceptOpen);
-    setDialogFilter(*OpenDialog, QString::fromLatin1(FontFileFilter));
-    SaveDialog =
-        makeFileDialog(this, QStringLiteral("SaveDialog"), tr("Save As"), QFileDialog::AcceptSave);
 
     // The menu items call the handlers themselves; only Save as... and closing run the Save
     // action.
@@ -160,10 +170,10 @@ void TfrmMain::miLoadClick() {
     if (!settleUnsavedChanges())
         return;
     // The glyph import leaves its own filter in the shared dialog.
-    setDialogFilter(*OpenDialog, QString::fromLatin1(FontFileFilter));
-    if (execModal(*OpenDialog) != QDialog::Accepted)
+    setDialogFilter(OpenDialog(), QString::fromLatin1(FontFileFilter));
+    if (execModal(OpenDialog()) != QDialog::Accepted)
         return;
-    const QString name = chosenFile(*OpenDialog);
+    const QString name = chosenFile(OpenDialog());
     if (name.isEmpty())
         return;
 
@@ -194,11 +204,11 @@ void TfrmMain::miSaveClick() {
 }
 
 void TfrmMain::miSaveAsClick() {
-    setDialogFilter(*SaveDialog, QString::fromLatin1(FontFileFilter));
-    SaveDialog->selectFile(FileName);
-    if (execModal(*SaveDialog) != QDialog::Accepted)
+    setDialogFilter(SaveDialog(), QString::fromLatin1(FontFileFilter));
+    SaveDialog().selectFile(FileName);
+    if (execModal(SaveDialog()) != QDialog::Accepted)
         return;
-    const QString name = chosenFile(*SaveDialog);
+    const QString name = chosenFile(SaveDialog());
     if (name.isEmpty())
         return;
     // Taken before the write, so that after a failure Save still aims at the new name.
@@ -252,14 +262,14 @@ void TfrmMain::SaveBMPClick() {
     // and the dialog starts on the last name chosen in it. Qt's save dialog would give that
     // name the new filter's extension, so it is put back as chosen; a dialog that has no name
     // yet reports its folder, which is not put back.
-    const QString lastName = chosenFile(*SaveDialog);
+    const QString lastName = chosenFile(SaveDialog());
     const bool hasName = !lastName.isEmpty() && !QFileInfo(lastName).isDir();
-    setDialogFilter(*SaveDialog, QString::fromLatin1(BmpFileFilter));
+    setDialogFilter(SaveDialog(), QString::fromLatin1(BmpFileFilter));
     if (hasName)
-        SaveDialog->selectFile(lastName);
-    if (execModal(*SaveDialog) != QDialog::Accepted)
+        SaveDialog().selectFile(lastName);
+    if (execModal(SaveDialog()) != QDialog::Accepted)
         return;
-    const QString name = chosenFile(*SaveDialog);
+    const QString name = chosenFile(SaveDialog());
     if (name.isEmpty() || !Sets[CurrentSet])
         return;
     Bitmap bitmap;
@@ -268,9 +278,9 @@ void TfrmMain::SaveBMPClick() {
 }
 
 void TfrmMain::LoadBMPClick() {
-    setDialogFilter(*OpenDialog, QString::fromLatin1(BmpFileFilter));
-    if (execModal(*OpenDialog) == QDialog::Accepted) {
-        const QString name = chosenFile(*OpenDialog);
+    setDialogFilter(OpenDialog(), QString::fromLatin1(BmpFileFilter));
+    if (execModal(OpenDialog()) == QDialog::Accepted) {
+        const QString name = chosenFile(OpenDialog());
         if (!name.isEmpty() && Sets[CurrentSet]) {
             Bitmap bitmap;
             bitmap.loadFromFile(localPath(name));

@@ -73,9 +73,10 @@ public:
     std::unique_ptr<Ui::TfrmMain> ui;
     // The two file dialogs live as long as the window, so each keeps its filter, folder and last
     // name from one command to the next. Qt's own dialogs, not the desktop's, so that tests
-    // can drive them.
-    QFileDialog* OpenDialog = nullptr;
-    QFileDialog* SaveDialog = nullptr;
+    // can drive them. Each is made on first use: building a file dialog costs more than the
+    // rest of the window, and start-up should not wait for it.
+    QFileDialog& OpenDialog();
+    QFileDialog& SaveDialog();
     // The glyph menu (Save BMP, Load BMP). Not the grid's context menu: only a right click on a
     // loaded font opens it.
     QMenu* PopupMenu = nullptr;
@@ -115,6 +116,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QFileDialog* openDialog_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
     enum class SaveChoice { Yes, No, Cancel };
 
     SaveChoice askToSaveChanges();

@@ -431,14 +431,14 @@ TEST_F(MainFormTest, LoadDialogShowsTheFiltersAsWrittenAndMatchesAsTheyMean) {
     writeFont("FONTS.MUL", 2);
     writeBytes(dir.file("README"), {1, 2, 3});
     writeBytes(dir.file("other.bin"), {1});
-    form.OpenDialog->setDirectory(QString::fromStdString(dir.path()));
+    form.OpenDialog().setDirectory(QString::fromStdString(dir.path()));
     showAndActivate(form);
 
     std::optional<ModalWatch> watch;
     watch.emplace([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog, form.OpenDialog);
+        EXPECT_EQ(dialog, &form.OpenDialog());
         auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
         ASSERT_TRUE(types);
         EXPECT_EQ(comboTexts(types), QStringList({"Fonts.mul", "All files (*.*)"}));
@@ -460,7 +460,7 @@ TEST_F(MainFormTest, LoadDialogShowsTheFiltersAsWrittenAndMatchesAsTheyMean) {
         QTest::keyClick(name, Qt::Key_Return);
     });
     form.ui->miLoad->trigger();
-    EXPECT_FALSE(form.OpenDialog->isVisible());
+    EXPECT_FALSE(form.OpenDialog().isVisible());
     EXPECT_TRUE(form.Loaded);
     EXPECT_EQ(form.FileName, fonts);
     EXPECT_EQ(windowBytes(), bytesOf(fonts));
@@ -488,7 +488,7 @@ TEST_F(MainFormTest, SaveAsDialogReplacesAFileWithoutAskingAndAddsNoExtension) {
     ModalWatch watch([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog, form.SaveDialog);
+        EXPECT_EQ(dialog, &form.SaveDialog());
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_TRUE(name);
         EXPECT_EQ(name->text(), "fonts.mul");

@@ -328,7 +328,7 @@ TEST_F(GlyphCommandsTest, SaveBmpThatCannotCreateItsFileShowsWhyAndChangesNothin
     const State before = state();
     const QString target = path("no such folder/A.bmp");
     // The dialog resolves a folder it cannot enter against the one it shows.
-    form.SaveDialog->setDirectory(QString::fromStdString(dir.path()));
+    form.SaveDialog().setDirectory(QString::fromStdString(dir.path()));
     ModalScript script;
     script.chooseFile(target).press("OK");
     form.ui->SaveBMP->trigger();
@@ -379,7 +379,7 @@ TEST_F(GlyphCommandsTest, SharedDialogsKeepTheFilterAndTheNameEachCommandLeaves)
         EXPECT_EQ(script.seen().at(0).nameFilters, bmp);
         EXPECT_EQ(offered, "");
     }
-    EXPECT_EQ(form.SaveDialog->nameFilters(), bmp);
+    EXPECT_EQ(form.SaveDialog().nameFilters(), bmp);
     {
         ModalScript script;
         script.chooseFile(fontPath);
@@ -394,7 +394,7 @@ TEST_F(GlyphCommandsTest, SharedDialogsKeepTheFilterAndTheNameEachCommandLeaves)
         EXPECT_EQ(script.seen().at(0).nameFilters, bmp);
     }
     EXPECT_TRUE(fileExists(dir.file("x.bmp")));
-    EXPECT_EQ(form.SaveDialog->nameFilters(), bmp);
+    EXPECT_EQ(form.SaveDialog().nameFilters(), bmp);
     {
         ModalScript script;
         script.chooseFile(path("y"));
@@ -410,7 +410,7 @@ TEST_F(GlyphCommandsTest, SharedDialogsKeepTheFilterAndTheNameEachCommandLeaves)
         EXPECT_EQ(script.seen().at(0).nameFilters, bmp);
         EXPECT_EQ(script.seen().at(0).fileName, fontPath); // the font's load left its name
     }
-    EXPECT_EQ(form.OpenDialog->nameFilters(), bmp);
+    EXPECT_EQ(form.OpenDialog().nameFilters(), bmp);
     {
         ModalScript script;
         script.press("&No").cancel(); // the import left changes to keep or drop first
