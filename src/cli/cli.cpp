@@ -188,12 +188,6 @@ bool isHelp(const std::string& arg) {
 
 } // namespace
 
-std::string errorBoxText(std::string message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        message += '.';
-    return message;
-}
-
 int parseSet(const std::string& text) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '9')
         return -1;
@@ -252,13 +246,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             throw Error("Cannot write to standard output");
         return ExitDone;
     } catch (const UsageError& e) {
-        err << "glyvern-cli: " << errorBoxText(e.what()) << "\n" << Usage;
+        err << "glyvern-cli: " << withFullStop(e.what()) << "\n" << Usage;
         return ExitUsage;
     } catch (const std::bad_alloc&) {
-        err << "glyvern-cli: " << errorBoxText("Out of memory") << "\n";
+        err << "glyvern-cli: " << withFullStop("Out of memory") << "\n";
         return ExitFailed;
     } catch (const std::exception& e) {
-        err << "glyvern-cli: " << errorBoxText(e.what()) << "\n";
+        err << "glyvern-cli: " << withFullStop(e.what()) << "\n";
         return ExitFailed;
     }
 }

@@ -16,10 +16,6 @@ constexpr int ExitUsage = 2;
 // with the usage text. Returns ExitDone, ExitFailed or ExitUsage.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The message as the editor's error box shows it: a full stop is added unless the message
-// already ends in one or in a character that sorts before it.
-std::string errorBoxText(std::string message);
-
 // "65" or "0x41" as a character code from 32 to 255, and "0" to "9" as a font set; -1 when the
 // text is anything else.
 int parseCode(const std::string& text);

@@ -1,6 +1,6 @@
 #include "cli/sample_font.h"
 
-#include "cli/windows_1252.h"
+#include "fonts/windows_1252.h"
 #include "platform/byte_source.h"
 #include "platform/errors.h"
 

@@ -8,6 +8,12 @@ std::string systemErrorText(int systemError) {
     return std::strerror(systemError);
 }
 
+std::string withFullStop(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}
+
 FileOpenError::FileOpenError(const std::string& path, int systemError)
     : Error("Cannot open file " + path), path(path), systemError(systemError) {}
 

@@ -65,6 +65,11 @@ public:
     using Error::Error;
 };
 
+// A message as the error box shows it: with a full stop added, unless it is empty or already
+// ends in a full stop or in a character that sorts before one (such as "!" or a space). UTF-8:
+// every character beyond ASCII sorts after the full stop.
+std::string withFullStop(std::string message);
+
 // The text of a system error code, as strerror gives it.
 std::string systemErrorText(int systemError);
 

@@ -5,6 +5,8 @@
 #include "ui/MainForm.h"
 #include "ui/Modal.h"
 
+#include "platform/errors.h"
+
 #include <QMessageBox>
 
 #include <new>
@@ -12,9 +14,7 @@
 namespace glyvern {
 
 QString errorBoxText(const QString& message) {
-    if (message.isEmpty() || message.back() <= u'.')
-        return message;
-    return message + u'.';
+    return QString::fromStdString(withFullStop(message.toStdString()));
 }
 
 QString exceptionMessage(std::exception_ptr p) {

@@ -1,6 +1,7 @@
 #include "ui/GlyphCellPainter.h"
 
 #include "fonts/glyph_bitmap.h"
+#include "fonts/windows_1252.h"
 #include "platform/bitmap.h"
 
 #include <QFontMetrics>
@@ -12,15 +13,6 @@
 namespace glyvern {
 
 namespace {
-
-// Windows-1252 from 0x80 to 0x9F; 0 where the code page defines no character. From 0xA0 on the
-// page equals Latin-1, so the code is the character.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      // 88
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178, // 98
-};
 
 // 5-5-5 word (bit 15 ignored) to 0x00RRGGBB, each 5-bit channel widened with its top bits
 // repeated into the low ones so 31 becomes 255. Plain arithmetic the compiler can vectorise:
@@ -42,10 +34,8 @@ inline uint32_t keyed(uint32_t rgb, uint32_t key) {
 QString characterLabel(int code) {
     if (code < 32 || code > 255 || code == 0x7F)
         return {};
-    char16_t c = static_cast<char16_t>(code);
-    if (code >= 0x80 && code < 0xA0)
-        c = Cp1252High[code - 0x80];
-    return c == 0 ? QString() : QString(QChar(c));
+    const std::optional<char32_t> c = windows1252ToUnicode(static_cast<uint8_t>(code));
+    return c ? QString(QChar(static_cast<char16_t>(*c))) : QString();
 }
 
 QImage bitmapImage(const Bitmap& bitmap) {

@@ -8,7 +8,7 @@
 namespace glyvern::test {
 
 std::string failureText(const std::string& message) {
-    return "glyvern-cli: " + cli::errorBoxText(message) + "\n";
+    return "glyvern-cli: " + withFullStop(message) + "\n";
 }
 
 std::vector<uint8_t> editorExport(const TFontSets& sets, int set, int code) {

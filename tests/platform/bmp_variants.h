@@ -3,6 +3,7 @@
 #include "platform/bitmap.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,11 @@ struct BmpVariant {
     // Why Qt's reader cannot serve as the oracle for this picture; empty when it can.
     std::string qtDiffers;
 };
+
+// Test names show the variant's name, not its bytes.
+inline void PrintTo(const BmpVariant& variant, std::ostream* os) {
+    *os << variant.name;
+}
 
 // Every accepted variant: each header, depth, compression, row order and layout quirk.
 const std::vector<BmpVariant>& bmpVariants();

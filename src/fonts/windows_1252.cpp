@@ -1,6 +1,6 @@
-#include "cli/windows_1252.h"
+#include "fonts/windows_1252.h"
 
-namespace glyvern::cli {
+namespace glyvern {
 
 namespace {
 
@@ -23,4 +23,4 @@ std::optional<char32_t> windows1252ToUnicode(uint8_t code) {
     return c;
 }
 
-} // namespace glyvern::cli
+} // namespace glyvern
