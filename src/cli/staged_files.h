@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/safe_file_writer.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,22 +18,11 @@ namespace glyvern::cli {
 // when the system fails a write; both name the target.
 class StagedFiles {
 public:
-    StagedFiles() = default;
-    ~StagedFiles();
-    StagedFiles(const StagedFiles&) = delete;
-    StagedFiles& operator=(const StagedFiles&) = delete;
-
     void add(const std::string& path, const std::vector<uint8_t>& bytes);
     void commit();
 
 private:
-    struct Staged {
-        std::string target;
-        std::string temp;
-    };
-    void discard();
-
-    std::vector<Staged> staged_;
+    std::vector<std::unique_ptr<SafeFileWriter>> staged_;
 };
 
 } // namespace glyvern::cli

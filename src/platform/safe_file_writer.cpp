@@ -145,9 +145,12 @@ void SafeFileWriter::write(const void* data, size_t size) {
     used_ = size;
 }
 
-void SafeFileWriter::commit() {
-    if (fd_ < 0)
-        throw FileWriteError(path_, EBADF);
+void SafeFileWriter::finish() {
+    if (fd_ < 0) {
+        if (temp_.empty())
+            throw FileWriteError(path_, EBADF);
+        return;
+    }
     flushBuffer();
     if (::fsync(fd_) != 0)
         fail(errno);
@@ -155,6 +158,10 @@ void SafeFileWriter::commit() {
     fd_ = -1;
     if (::close(fd) != 0)
         fail(errno);
+}
+
+void SafeFileWriter::commit() {
+    finish();
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
         fail(errno);
     temp_.clear();

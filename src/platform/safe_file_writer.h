@@ -23,6 +23,10 @@ public:
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
     void write(const void* data, size_t size);
+    // Flushes the bytes to disk and closes the temporary file without replacing the target yet,
+    // so that several files can be made ready before any of them is replaced.
+    void finish();
+    // Replaces the target; finishes first when finish() has not been called.
     void commit();
 
 private:
