@@ -247,7 +247,12 @@ public:
     PixelDecoder(const Header& h, std::vector<uint32_t> palette)
         : bitCount_(h.bitCount), width_(static_cast<size_t>(h.width)), palette_(std::move(palette)),
           red_(h.masks[0]), green_(h.masks[1]), blue_(h.masks[2]),
-          bitfields_(h.compression == BiBitfields) {}
+          bitfields_(h.compression == BiBitfields) {
+        // Every index the depth can form gets an entry, black past the file's table, so the
+        // lookups below need no bounds check.
+        if (bitCount_ <= 8)
+            palette_.resize(size_t{1} << bitCount_, 0);
+    }
 
     // The colour of a palette index; black past the end of the table.
     uint32_t colour(uint32_t index) const { return index < palette_.size() ? palette_[index] : 0; }
@@ -268,10 +273,13 @@ public:
                 }
             return x;
         }
-        case 8:
-            for (size_t i = 0; i < count && x < width_; ++i, ++x)
-                row[x] = colour(bytes[i]);
-            return x;
+        case 8: {
+            const size_t n = std::min(count, width_ - x);
+            const uint32_t* table = palette_.data();
+            for (size_t i = 0; i < n; ++i)
+                row[x + i] = table[bytes[i]];
+            return x + n;
+        }
         case 16:
             for (size_t i = 0; i + 2 <= count && x < width_; i += 2, ++x)
                 row[x] = fromBitfields(le::get16(bytes + i));
