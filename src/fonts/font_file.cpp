@@ -13,7 +13,7 @@ namespace {
 
 // Reads straight into the glyph's buffer; a read cut short by the end of the data leaves the
 // rest of the buffer 0.
-void readPixels(ByteSource& source, TCharacter& c) {
+template <class Source> void readPixels(Source& source, TCharacter& c) {
     const size_t count = pixelCount(c);
     if (count == 0)
         return;
@@ -28,7 +28,7 @@ void readPixels(ByteSource& source, TCharacter& c) {
 
 // Each field is its own read: at the end of the data a read delivers nothing and the field
 // keeps its zero, exactly as a short file is meant to load.
-void readCharacter(ByteSource& source, TCharacter& c) {
+template <class Source> void readCharacter(Source& source, TCharacter& c) {
     uint8_t head[3] = {};
     const size_t got = source.read(head, sizeof head);
     c.Width = got > 0 ? head[0] : 0;
@@ -37,7 +37,7 @@ void readCharacter(ByteSource& source, TCharacter& c) {
     readPixels(source, c);
 }
 
-void readSet(ByteSource& source, TCharacterSet& set) {
+template <class Source> void readSet(Source& source, TCharacterSet& set) {
     uint8_t header = 0;
     source.read(&header, 1);
     set.Header = header;
@@ -97,9 +97,9 @@ template <class Sink> void writeSets(Sink& sink, const TFontSets& sets) {
     }
 }
 
-} // namespace
-
-void ReadFontData(ByteSource& source, TFontSets& sets) {
+// Templated on the source so that a file, the common case, is read without a virtual call
+// per field.
+template <class Source> void readSets(Source& source, TFontSets& sets) {
     TFontSets fresh;
     for (auto& slot : fresh) {
         slot = std::make_unique<TCharacterSet>();
@@ -108,9 +108,15 @@ void ReadFontData(ByteSource& source, TFontSets& sets) {
     sets = std::move(fresh);
 }
 
+} // namespace
+
+void ReadFontData(ByteSource& source, TFontSets& sets) {
+    readSets(source, sets);
+}
+
 void ReadFontFile(const std::string& path, TFontSets& sets) {
     FileSource source(path);
-    ReadFontData(source, sets);
+    readSets(source, sets);
 }
 
 void WriteFontFile(const std::string& path, const TFontSets& sets) {

@@ -59,7 +59,7 @@ size_t FileSource::fill(void* dst, size_t n) {
     }
 }
 
-size_t FileSource::read(void* dst, size_t n) {
+size_t FileSource::readSlow(void* dst, size_t n) {
     auto* out = static_cast<uint8_t*>(dst);
     size_t done = 0;
     while (done < n) {

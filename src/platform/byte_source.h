@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,19 +32,28 @@ private:
 // A regular file opened read-only, read through a fixed-size buffer; large reads go straight
 // to the destination. Throws FileOpenError when the file cannot be opened (missing, no
 // rights, a folder) and FileReadError when the system fails a read.
-class FileSource : public ByteSource {
+class FileSource final : public ByteSource {
 public:
     explicit FileSource(const std::string& path);
     ~FileSource() override;
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
 
-    size_t read(void* dst, size_t n) override;
+    // Small reads the buffer can serve are inline: a font file is thousands of 3-byte heads.
+    size_t read(void* dst, size_t n) override {
+        if (n <= end_ - begin_) {
+            std::memcpy(dst, buffer_.data() + begin_, n);
+            begin_ += n;
+            return n;
+        }
+        return readSlow(dst, n);
+    }
     // The file's size when it was opened.
     uint64_t size() const { return size_; }
 
 private:
     size_t fill(void* dst, size_t n);
+    size_t readSlow(void* dst, size_t n);
 
     std::string path_;
     int fd_ = -1;
