@@ -42,7 +42,8 @@ public:
     // Small reads the buffer can serve are inline: a font file is thousands of 3-byte heads.
     size_t read(void* dst, size_t n) override {
         if (n <= end_ - begin_) {
-            std::memcpy(dst, buffer_.data() + begin_, n);
+            if (n > 0) // an empty destination may be null
+                std::memcpy(dst, buffer_.data() + begin_, n);
             begin_ += n;
             return n;
         }
