@@ -3,6 +3,7 @@
 #include "cli/font_report.h"
 #include "cli/sample_font.h"
 #include "fonts/font_file.h"
+#include "fonts/glyph_bitmap.h"
 #include "platform/byte_source.h"
 #include "platform/errors.h"
 
@@ -61,9 +62,7 @@ std::string defaultSampleFont() {
 }
 
 std::string pictureName(int code) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.bmp", code);
-    return name;
+    return GlyphPictureName(code);
 }
 
 } // namespace glyvern::cli

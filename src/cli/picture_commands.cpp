@@ -101,7 +101,7 @@ void importCommand(const std::string& fontFile, int set, int code, const std::st
                    const std::optional<std::string>& output, std::ostream& out) {
     TFontSets sets = loadFontFile(fontFile);
     Bitmap bitmap;
-    bitmap.loadFromFile(picture);
+    LoadGlyphPicture(picture, bitmap);
     SetCharacterFromBitmap(*sets[set], bitmap, glyphIndex(code));
     const std::string target = output.value_or(fontFile);
     WriteFontFile(target, sets);
@@ -153,7 +153,7 @@ void importSetCommand(const std::string& fontFile, int set, const std::string& f
             continue;
         try {
             Bitmap bitmap;
-            bitmap.loadFromFile(picture);
+            LoadGlyphPicture(picture, bitmap);
             SetCharacterFromBitmap(*sets[set], bitmap, static_cast<uint8_t>(i));
         } catch (const FileOpenError&) {
             throw; // names the picture already

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -33,15 +34,29 @@ void CharacterToBitmap(const TCharacterSet& set, uint8_t index, Bitmap& bitmap) 
     }
 }
 
-void SetCharacterFromBitmap(TCharacterSet& set, Bitmap& bitmap, uint8_t index) {
-    checkIndex(index);
-    const int width = bitmap.width();
-    const int height = bitmap.height();
+void CheckGlyphPictureSize(int64_t width, int64_t height) {
     if (width > MaxGlyphSide || height > MaxGlyphSide)
         throw UnsupportedGraphicError("Picture is " + std::to_string(width) + " × " +
                                       std::to_string(height) + " pixels; a glyph can be at most " +
                                       std::to_string(MaxGlyphSide) + " × " +
                                       std::to_string(MaxGlyphSide));
+}
+
+void LoadGlyphPicture(const std::string& path, Bitmap& bitmap) {
+    bitmap.loadFromFile(path, CheckGlyphPictureSize);
+}
+
+std::string GlyphPictureName(int code) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.bmp", code);
+    return name;
+}
+
+void SetCharacterFromBitmap(TCharacterSet& set, Bitmap& bitmap, uint8_t index) {
+    checkIndex(index);
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    CheckGlyphPictureSize(width, height);
 
     // Everything that can fail happens before the glyph is touched.
     bitmap.setPixelFormat(PixelFormat::Pf15Bit);

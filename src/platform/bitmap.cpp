@@ -115,17 +115,17 @@ const uint32_t* Bitmap::scanLine32(int row) const {
     return words32_.data() + static_cast<size_t>(row) * static_cast<size_t>(width_);
 }
 
-void Bitmap::loadFromFile(const std::string& path) {
+void Bitmap::loadFromFile(const std::string& path, const PictureSizeCheck& checkSize) {
     FileSource source(path);
-    Bitmap picture = decodeBmp(source, source.size());
+    Bitmap picture = decodeBmp(source, source.size(), checkSize);
     picture.transparent = transparent;
     picture.transparentColor = transparentColor;
     *this = std::move(picture);
 }
 
-void Bitmap::loadFromBytes(const uint8_t* data, size_t size) {
+void Bitmap::loadFromBytes(const uint8_t* data, size_t size, const PictureSizeCheck& checkSize) {
     MemorySource source(data, size);
-    Bitmap picture = decodeBmp(source, size);
+    Bitmap picture = decodeBmp(source, size, checkSize);
     picture.transparent = transparent;
     picture.transparentColor = transparentColor;
     *this = std::move(picture);

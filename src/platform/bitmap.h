@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ enum class PixelFormat {
     Pf32Bit, // 32-bit words 0x00RRGGBB: what a loaded picture of another depth holds until
              // it is converted
 };
+
+// Called with a picture's width and height once its header is read, before its pixels are;
+// throws to refuse the picture before anything is allocated for it.
+using PictureSizeCheck = std::function<void(int64_t width, int64_t height)>;
 
 // A picture in memory. Scan lines are addressed from the top row; each row holds exactly
 // width() pixels of the current format, in host order. A new bitmap is 0 × 0 in Pf15Bit.
@@ -46,9 +51,10 @@ public:
     const uint32_t* scanLine32(int row) const;
 
     // Replaces the picture with a BMP file's. Throws FileOpenError, StreamReadError,
-    // InvalidGraphicError or UnsupportedGraphicError, leaving the bitmap unchanged.
-    void loadFromFile(const std::string& path);
-    void loadFromBytes(const uint8_t* data, size_t size);
+    // InvalidGraphicError or UnsupportedGraphicError, leaving the bitmap unchanged. checkSize
+    // sees the picture's size before its pixels are read (see PictureSizeCheck).
+    void loadFromFile(const std::string& path, const PictureSizeCheck& checkSize = {});
+    void loadFromBytes(const uint8_t* data, size_t size, const PictureSizeCheck& checkSize = {});
 
     // Writes the picture as a 16-bit BMP file (a Pf32Bit picture is converted on the way);
     // an empty picture gives an empty file. Throws FileCreateError or FileWriteError, leaving

@@ -408,7 +408,7 @@ void decodeRle(Input& in, const Header& h, const PixelDecoder& decoder, Bitmap& 
 
 } // namespace
 
-Bitmap decodeBmp(ByteSource& source, uint64_t size) {
+Bitmap decodeBmp(ByteSource& source, uint64_t size, const PictureSizeCheck& checkSize) {
     Input in(source);
     std::array<uint8_t, FileHeaderSize> fileHeader;
     const size_t got = in.read(fileHeader.data(), fileHeader.size());
@@ -427,6 +427,8 @@ Bitmap decodeBmp(ByteSource& source, uint64_t size) {
     if (h.planes != 1)
         throw InvalidGraphicError();
     checkDepthAndCompression(h);
+    if (checkSize)
+        checkSize(h.width, h.height);
     const bool fifteen = h.bitCount == 16 && h.compression == BiRgb;
     const PixelFormat format = fifteen ? PixelFormat::Pf15Bit : PixelFormat::Pf32Bit;
     Bitmap::checkSize(h.width, h.height, format);

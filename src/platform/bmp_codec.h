@@ -29,7 +29,11 @@ class ByteSource;
 // inside the info header, masks or colour table) and UnsupportedGraphicError (header size,
 // depth, compression or size it cannot take, or pixels over Bitmap::MaxPixelBytes, refused
 // before the pixels are allocated). ByteSource failures pass through.
-Bitmap decodeBmp(ByteSource& source, uint64_t size);
+//
+// checkSize, when given, is called with the picture's width and height as soon as the header
+// is read, before the colour table or any pixel is read or allocated; whatever it throws passes
+// through.
+Bitmap decodeBmp(ByteSource& source, uint64_t size, const PictureSizeCheck& checkSize = {});
 
 // Receives the bytes of an encoded picture in order.
 using ByteSink = std::function<void(const uint8_t* data, size_t size)>;

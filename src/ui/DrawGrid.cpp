@@ -207,6 +207,13 @@ void DrawGrid::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DrawGrid::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        event->accept();
+        emit menuKey();
+        return;
+    }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     int column = selection_.x();
     int row = selection_.y();

@@ -23,7 +23,8 @@ namespace glyvern {
 // Input: a left-button press selects the cell under the pointer and a left-button drag moves
 // the selection with the pointer; arrows, Home, End, Page Up and Page Down move it from the
 // keyboard (with Ctrl, Home and End go to the first and the last cell). Every press of any
-// button also emits mouseDown in client coordinates, after the grid's own handling.
+// button also emits mouseDown in client coordinates, after the grid's own handling; the Menu
+// key and Shift+F10 emit menuKey. The grid has no context menu of its own.
 class DrawGrid : public QFrame {
     Q_OBJECT
     Q_PROPERTY(int columnCount READ columnCount WRITE setColumnCount)
@@ -92,6 +93,9 @@ signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     // The selection moved to another cell.
     void selectionChanged(int column, int row);
+    // The user asked from the keyboard for the selected cell's menu: the Menu key or
+    // Shift+F10.
+    void menuKey();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "fonts/glyph_bitmap.h"
 #include "platform/bitmap.h"
+#include "platform/errors.h"
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/FormSettings.h"
@@ -9,18 +10,23 @@
 #include "ui/Modal.h"
 #include "ui_MainForm.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace glyvern {
 
@@ -43,7 +49,27 @@ QFileDialog* makeFileDialog(QWidget* parent, const QString& name, const QString&
     dialog->setFileMode(QFileDialog::AnyFile);
     if (mode == QFileDialog::AcceptSave)
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    // A kept dialog hides rather than dies, and a name completion list opened from its name
+    // field would stay on screen over the main window, taking the next keys and clicks.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (QCompleter* completer : dialog->findChildren<QCompleter*>()) {
+            if (QAbstractItemView* popup = completer->popup())
+                popup->hide();
+        }
+    });
     return dialog;
+}
+
+// The folder of a file, or nothing for no file.
+QString folderOf(const QString& file) {
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+}
+
+// Whether two names lead to the same file (the same file under two names, links included).
+bool sameFile(const QString& a, const QString& b) {
+    std::error_code error;
+    return !a.isEmpty() && !b.isEmpty() &&
+           std::filesystem::equivalent(localPath(a), localPath(b), error);
 }
 
 } // namespace
@@ -145,6 +171,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
                 runHandler([&] { FontGridMouseDown(button, shift, x, y); });
             });
+    connectHandler(ui->FontGrid, &DrawGrid::menuKey, this, &TfrmMain::FontGridMenuKey);
 
     ui->FontGrid->setFocus();
     FormCreate();
@@ -171,11 +198,13 @@ void TfrmMain::miLoadClick() {
         return;
     // The glyph import leaves its own filter in the shared dialog.
     setDialogFilter(OpenDialog(), QString::fromLatin1(FontFileFilter));
+    proposeFontFile(OpenDialog(), lastFontFile_);
     if (execModal(OpenDialog()) != QDialog::Accepted)
         return;
     const QString name = chosenFile(OpenDialog());
     if (name.isEmpty())
         return;
+    lastFontFile_ = name;
 
     // New sets first: a file that cannot be read leaves the window exactly as it was.
     TFontSets fresh;
@@ -205,12 +234,13 @@ void TfrmMain::miSaveClick() {
 
 void TfrmMain::miSaveAsClick() {
     setDialogFilter(SaveDialog(), QString::fromLatin1(FontFileFilter));
-    SaveDialog().selectFile(FileName);
+    proposeFontFile(SaveDialog(), FileName);
     if (execModal(SaveDialog()) != QDialog::Accepted)
         return;
     const QString name = chosenFile(SaveDialog());
     if (name.isEmpty())
         return;
+    lastFontFile_ = name;
     // Taken before the write, so that after a failure Save still aims at the new name.
     FileName = name;
     executeSave();
@@ -258,32 +288,32 @@ void TfrmMain::FontGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, 
 }
 
 void TfrmMain::SaveBMPClick() {
-    // Both dialogs are shared: the filter set here stays until another command sets its own,
-    // and the dialog starts on the last name chosen in it. Qt's save dialog would give that
-    // name the new filter's extension, so it is put back as chosen; a dialog that has no name
-    // yet reports its folder, which is not put back.
-    const QString lastName = chosenFile(SaveDialog());
-    const bool hasName = !lastName.isEmpty() && !QFileInfo(lastName).isDir();
+    // Both dialogs are shared: the filter set here stays until another command sets its own.
     setDialogFilter(SaveDialog(), QString::fromLatin1(BmpFileFilter));
-    if (hasName)
-        SaveDialog().selectFile(lastName);
+    proposePicture(SaveDialog(),
+                   QString::fromStdString(GlyphPictureName(SelectedCharacter() + FirstCharCode)));
     if (execModal(SaveDialog()) != QDialog::Accepted)
         return;
     const QString name = chosenFile(SaveDialog());
     if (name.isEmpty() || !Sets[CurrentSet])
         return;
+    const QString target = withBmpExtension(name);
+    refuseOpenFontFile(target);
+    rememberPicture(target);
     Bitmap bitmap;
     CharacterToBitmap(*Sets[CurrentSet], static_cast<uint8_t>(SelectedCharacter()), bitmap);
-    bitmap.saveToFile(localPath(withBmpExtension(name)));
+    bitmap.saveToFile(localPath(target));
 }
 
 void TfrmMain::LoadBMPClick() {
     setDialogFilter(OpenDialog(), QString::fromLatin1(BmpFileFilter));
+    proposePicture(OpenDialog(), lastPicture_);
     if (execModal(OpenDialog()) == QDialog::Accepted) {
         const QString name = chosenFile(OpenDialog());
         if (!name.isEmpty() && Sets[CurrentSet]) {
+            rememberPicture(name);
             Bitmap bitmap;
-            bitmap.loadFromFile(localPath(name));
+            LoadGlyphPicture(localPath(name), bitmap);
             const int index = SelectedCharacter();
             SetCharacterFromBitmap(*Sets[CurrentSet], bitmap, static_cast<uint8_t>(index));
             glyphCells_.forget(index);
@@ -293,6 +323,49 @@ void TfrmMain::LoadBMPClick() {
     }
     // A cancelled dialog repaints too.
     ui->FontGrid->update();
+}
+
+void TfrmMain::FontGridMenuKey() {
+    if (!Loaded || PopupMenu->isVisible())
+        return;
+    const DrawGrid& grid = *ui->FontGrid;
+    const QRect cell = grid.cellRect(grid.column(), grid.row());
+    PopupMenu->popup(grid.mapToGlobal(grid.clientRect().topLeft() + cell.center()));
+}
+
+void TfrmMain::proposeFontFile(QFileDialog& dialog, const QString& file) {
+    if (file.isEmpty())
+        return;
+    dialog.setDirectory(folderOf(file));
+    dialog.selectFile(QFileInfo(file).fileName());
+}
+
+// The folder of the last picture chosen, or at first the open font's folder.
+QString TfrmMain::pictureFolder() const {
+    return pictureFolder_.isEmpty() ? folderOf(FileName) : pictureFolder_;
+}
+
+// name is a file name or a path; an empty name clears the name field.
+void TfrmMain::proposePicture(QFileDialog& dialog, const QString& name) {
+    const QString folder = name.contains(u'/') ? folderOf(name) : pictureFolder();
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        field->clear();
+    if (!name.isEmpty())
+        dialog.selectFile(QFileInfo(name).fileName());
+}
+
+void TfrmMain::rememberPicture(const QString& file) {
+    lastPicture_ = file;
+    pictureFolder_ = folderOf(file);
+}
+
+// Compares the files, not the names: another spelling or a link of the font is the font.
+void TfrmMain::refuseOpenFontFile(const QString& picture) const {
+    if (Loaded && sameFile(picture, FileName))
+        throw Error(localPath(picture) +
+                    " is the open font file; choose another name for the picture");
 }
 
 void TfrmMain::FormClose(QCloseEvent* event) {

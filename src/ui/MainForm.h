@@ -102,14 +102,19 @@ public:
     // right press after a load then opens PopupMenu at (x + 2, y + 2).
     void FontGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     // Save BMP: writes the selected glyph of the current set as a BMP picture to a file chosen
-    // in SaveDialog (".bmp" added to a name without an extension). Changes nothing in the font.
+    // in SaveDialog (".bmp" added to a name without an extension), which proposes the glyph's
+    // own name in the last picture folder. Refuses the open font file, under any of its names.
+    // Changes nothing in the font.
     void SaveBMPClick();
     // Load BMP: replaces the selected glyph of the current set with a BMP picture chosen in
-    // OpenDialog, sets Modified and enables Save; a picture that cannot be read or that is
-    // larger than 255 × 255 changes nothing. Repaints the grid unless a failure stops it.
+    // OpenDialog (which proposes the last picture), sets Modified and enables Save; a picture
+    // that cannot be read or that is larger than 255 × 255 (known from its header) changes
+    // nothing. Repaints the grid unless a failure stops it.
     void LoadBMPClick();
     // Lets event close the window unless unsaved changes must be kept: asks first when Modified.
     void FormClose(QCloseEvent* event);
+    // The Menu key or Shift+F10 on the grid: after a load, opens PopupMenu at the selected cell.
+    void FontGridMenuKey();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,6 +126,17 @@ private:
     enum class SaveChoice { Yes, No, Cancel };
 
     SaveChoice askToSaveChanges();
+    // The shared dialogs remember the last file of each kind apart, so a picture command never
+    // proposes the font file and a font command never proposes a picture.
+    void proposeFontFile(QFileDialog& dialog, const QString& file);
+    void proposePicture(QFileDialog& dialog, const QString& name);
+    QString pictureFolder() const;
+    void rememberPicture(const QString& file);
+    void refuseOpenFontFile(const QString& picture) const;
+
+    QString lastFontFile_; // chosen last in Load... or Save as...
+    QString lastPicture_;  // chosen last in Save BMP or Load BMP
+    QString pictureFolder_;
     bool settleUnsavedChanges();
     void executeSave();
 

@@ -273,6 +273,28 @@ TEST_P(ImportRefusal, FailsWithTheEditorsMessageAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Pictures, ImportRefusal, testing::ValuesIn(Refusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// 60 bytes announcing 8192 × 8192: refused with its size, as the editor does, from the header.
+TEST(ImportRefusal, AHeaderTooLargeForAGlyphIsRefusedWithItsSize) {
+    TempDir dir;
+    const std::vector<uint8_t> font = importFile();
+    test::writeBytes(dir.file("f.mul"), font);
+    std::filesystem::create_directory(dir.file("in"));
+    const std::vector<uint8_t> header =
+        test::BmpBuilder(8192, 8192).bitsPerPixel(24).pixelData({0, 0, 0, 0, 0, 0}).bytes();
+    ASSERT_EQ(header.size(), 60u);
+    test::writeBytes(dir.file("in/065.bmp"), header);
+    const std::string message = "Picture is 8192 × 8192 pixels; a glyph can be at most 255 × 255";
+
+    const test::ProgramResult one =
+        runCli({"import", dir.file("f.mul"), "2", "65", dir.file("in/065.bmp")});
+    EXPECT_EQ(one.status, 1);
+    EXPECT_EQ(one.err, test::failureText(message));
+    const test::ProgramResult set = runCli({"import-set", dir.file("f.mul"), "2", dir.file("in")});
+    EXPECT_EQ(set.status, 1);
+    EXPECT_EQ(set.err, test::failureText(dir.file("in/065.bmp") + ": " + message));
+    EXPECT_EQ(test::readBytes(dir.file("f.mul")), font);
+}
+
 TEST(ImportRefusal, MissingPictureNamesIt) {
     TempDir dir;
     const std::vector<uint8_t> font = importFile();

@@ -1,5 +1,6 @@
 #include "fonts/glyph_bitmap.h"
 
+#include "platform/alloc_counter.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
 #include "support/bmp_fixtures.h"
@@ -263,6 +264,62 @@ INSTANTIATE_TEST_SUITE_P(
         TooLarge{1, 256, "Picture is 1 × 256 pixels; a glyph can be at most 255 × 255"},
         TooLarge{512, 512, "Picture is 512 × 512 pixels; a glyph can be at most 255 × 255"},
         TooLarge{256, 0, "Picture is 256 × 0 pixels; a glyph can be at most 255 × 255"}));
+
+// Headers alone, announcing pictures no glyph can hold: refused from the header, before the
+// pixels are read or memory is taken for them (8192 × 8192 at 32 bits would be 256 MiB).
+struct OversizedHeader {
+    int width, height;
+    uint16_t bitsPerPixel;
+    bool topDown;
+};
+
+class OversizedPictureHeader : public testing::TestWithParam<OversizedHeader> {};
+
+TEST_P(OversizedPictureHeader, IsRefusedBeforeItsPixelsAreAllocated) {
+    const OversizedHeader& h = GetParam();
+    test::TempDir dir;
+    const std::string file = dir.file("big.bmp");
+    test::writeBytes(file, test::BmpBuilder(h.width, h.topDown ? -h.height : h.height)
+                               .bitsPerPixel(h.bitsPerPixel)
+                               .pixelData({0, 0, 0, 0, 0, 0})
+                               .bytes());
+    Bitmap bitmap;
+    bitmap.setSize(2, 1);
+    test::AllocationWatch watch;
+    try {
+        LoadGlyphPicture(file, bitmap);
+        ADD_FAILURE() << "loaded";
+    } catch (const UnsupportedGraphicError& e) {
+        EXPECT_EQ(e.what(), "Picture is " + std::to_string(h.width) + " × " +
+                                std::to_string(h.height) +
+                                " pixels; a glyph can be at most 255 × 255");
+    }
+    EXPECT_LT(watch.peakGrowth(), size_t{1} << 20);
+    EXPECT_EQ(bitmap.width(), 2); // unchanged
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, OversizedPictureHeader,
+                         testing::Values(OversizedHeader{8192, 8192, 24, false},
+                                         OversizedHeader{8192, 8192, 32, true},
+                                         OversizedHeader{256, 1, 16, false},
+                                         OversizedHeader{1, 300, 8, true},
+                                         OversizedHeader{65535, 2, 1, false}));
+
+TEST(GlyphBitmap, LoadGlyphPictureTakesTheLargestGlyph) {
+    test::TempDir dir;
+    const std::string file = dir.file("full.bmp");
+    test::writeBytes(file, test::bmp24(255, 255, std::vector<uint32_t>(255 * 255, 0xFFFFFF)));
+    Bitmap bitmap;
+    LoadGlyphPicture(file, bitmap);
+    EXPECT_EQ(bitmap.width(), 255);
+    EXPECT_EQ(bitmap.height(), 255);
+}
+
+TEST(GlyphBitmap, PictureNamesAreTheCodeInThreeDigits) {
+    EXPECT_EQ(GlyphPictureName(32), "032.bmp");
+    EXPECT_EQ(GlyphPictureName(65), "065.bmp");
+    EXPECT_EQ(GlyphPictureName(255), "255.bmp");
+}
 
 TEST(GlyphBitmap, AnIndexPastTheSetIsRefused) {
     TCharacterSet set;

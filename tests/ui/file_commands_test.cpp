@@ -3,7 +3,10 @@
 #include "form_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -512,6 +515,78 @@ TEST_F(MainFormTest, SaveAsDialogReplacesAFileWithoutAskingAndAddsNoExtension) {
     EXPECT_EQ(bytesOf(target), windowBytes());
     EXPECT_EQ(commandState(form), (CommandState{false, true, false}));
 }
+
+// Every completion list (or any other popup) still on screen.
+QWidgetList visiblePopups() {
+    QWidgetList popups;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowType() == Qt::Popup)
+            popups << w;
+    }
+    return popups;
+}
+
+// A person types the whole path of an existing file, so that the completion list shows it, and
+// presses Enter while the list is open: the keys go to the list.
+void typePathAndEnter(QFileDialog* dialog, const QString& path) {
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(name);
+    name->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }));
+    name->clear();
+    QTest::keyClicks(name, path);
+    QAbstractItemView* list = name->completer() ? name->completer()->popup() : nullptr;
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); })) << "no completion list";
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+struct TypedNameCase {
+    const char* name;
+    std::function<QFileDialog&(TfrmMain&)> dialog;
+    std::function<void(TfrmMain&)> command;
+};
+
+void PrintTo(const TypedNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypedNameTest : public MainFormTest, public testing::WithParamInterface<TypedNameCase> {};
+
+TEST_P(TypedNameTest, EnterInTheCompletionListLeavesNothingOnScreen) {
+    const QString fonts = writeFont("fonts.mul", 1);
+    writeFont("fonts.mul.old", 2); // a second match keeps the list open while typing
+    load(fonts);
+    showAndActivate(form);
+    QFileDialog& dialog = GetParam().dialog(form);
+
+    ModalWatch watch([&](QWidget* modal) {
+        ASSERT_EQ(modal, &dialog);
+        typePathAndEnter(&dialog, fonts);
+    });
+    GetParam().command(form);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(visiblePopups().isEmpty()) << visiblePopups().size() << " popups left";
+    EXPECT_EQ(form.FileName, fonts);
+
+    // The next key reaches the main window, and the dialog opens next time on the name chosen.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    ModalWatch again([&](QWidget* modal) {
+        EXPECT_EQ(modal->findChild<QLineEdit*>("fileNameEdit")->text(), "fonts.mul");
+        static_cast<QDialog*>(modal)->reject();
+    });
+    GetParam().command(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileDialogs, TypedNameTest,
+    testing::Values(TypedNameCase{"Load",
+                                  [](TfrmMain& f) -> QFileDialog& { return f.OpenDialog(); },
+                                  [](TfrmMain& f) { f.ui->miLoad->trigger(); }},
+                    TypedNameCase{"SaveAs",
+                                  [](TfrmMain& f) -> QFileDialog& { return f.SaveDialog(); },
+                                  [](TfrmMain& f) { f.ui->miSaveAs->trigger(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace glyvern::test

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace glyvern::test {
 namespace {
@@ -361,64 +362,93 @@ TEST_F(GlyphCommandsTest, MenuCommandsActOnTheCellThatWasRightClicked) {
     EXPECT_EQ(glyph(0).Width, 0);
 }
 
-TEST_F(GlyphCommandsTest, SharedDialogsKeepTheFilterAndTheNameEachCommandLeaves) {
+// What a file dialog offers when it opens: its filters and the file it proposes, as a path.
+ModalScript::Seen offered(const std::function<void()>& command) {
+    ModalScript script;
+    script.cancel();
+    command();
+    return script.seen().at(0);
+}
+
+TEST_F(GlyphCommandsTest, SharedDialogsKeepTheirFiltersAndRememberFontsAndPicturesApart) {
     // entries as the dialog holds them: the text, then its patterns
     const QStringList bmp = {"BMP picture (*.bmp) (*.bmp)"};
     const QStringList font = {"Fonts.mul (Fonts.mul)", "All files (*.*) (*)"};
     const QString fontPath = path("Fonts.mul");
+    const auto saveBmpOffer = [&] { return offered([&] { form.ui->SaveBMP->trigger(); }); };
 
-    // Save BMP starts on the last name of the save dialog: none yet, then Save as...'s.
-    {
-        ModalScript script;
-        QString offered = "not asked";
-        script.answer([&](QDialog& dialog) {
-            offered = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
-            return int(QDialog::Rejected);
-        });
-        form.ui->SaveBMP->trigger();
-        EXPECT_EQ(script.seen().at(0).nameFilters, bmp);
-        EXPECT_EQ(offered, "");
-    }
-    EXPECT_EQ(form.SaveDialog().nameFilters(), bmp);
+    // Save BMP proposes the glyph's own name ('A' is code 65) in the font's folder, also right
+    // after Save as... chose the font file.
+    EXPECT_EQ(saveBmpOffer().fileName, path("065.bmp"));
+    EXPECT_EQ(saveBmpOffer().nameFilters, bmp);
     {
         ModalScript script;
         script.chooseFile(fontPath);
         form.ui->miSaveAs->trigger();
+        EXPECT_EQ(script.seen().at(0).fileName, fontPath);
         EXPECT_EQ(script.seen().at(0).nameFilters, font);
     }
-    {
-        ModalScript script;
-        script.chooseFile(path("x"));
-        form.ui->SaveBMP->trigger();
-        EXPECT_EQ(script.seen().at(0).fileName, fontPath);
-        EXPECT_EQ(script.seen().at(0).nameFilters, bmp);
-    }
-    EXPECT_TRUE(fileExists(dir.file("x.bmp")));
-    EXPECT_EQ(form.SaveDialog().nameFilters(), bmp);
-    {
-        ModalScript script;
-        script.chooseFile(path("y"));
-        form.ui->SaveBMP->trigger();
-        EXPECT_EQ(script.seen().at(0).fileName, path("x")); // the name as chosen, no extension
-    }
+    EXPECT_EQ(saveBmpOffer().fileName, path("065.bmp"));
 
-    // Load BMP leaves its filter in the open dialog until File > Load... sets the font's.
+    // The folder of the last picture is where the next picture command starts.
+    QDir(QString::fromStdString(dir.path())).mkdir("pictures");
+    saveBmp(path("pictures/x"));
+    EXPECT_TRUE(fileExists(dir.file("pictures/x.bmp")));
+    grid().setSelection(2, 2); // 'B'
+    EXPECT_EQ(saveBmpOffer().fileName, path("pictures/066.bmp"));
+    EXPECT_EQ(form.SaveDialog().nameFilters(), bmp);
+
+    // Load BMP proposes the last picture; it leaves its filter in the open dialog.
     {
         ModalScript script;
-        script.chooseFile(path("x.bmp"));
+        script.chooseFile(path("pictures/x.bmp"));
         form.ui->LoadBMP->trigger();
         EXPECT_EQ(script.seen().at(0).nameFilters, bmp);
-        EXPECT_EQ(script.seen().at(0).fileName, fontPath); // the font's load left its name
+        EXPECT_EQ(script.seen().at(0).fileName, path("pictures/x.bmp"));
     }
     EXPECT_EQ(form.OpenDialog().nameFilters(), bmp);
+
+    // The font commands propose the font again, never the picture.
     {
         ModalScript script;
         script.press("&No").cancel(); // the import left changes to keep or drop first
         form.ui->miLoad->trigger();
         ASSERT_EQ(script.seen().size(), 2u);
         EXPECT_EQ(script.seen()[1].nameFilters, font);
-        EXPECT_EQ(script.seen()[1].fileName, path("x.bmp"));
+        EXPECT_EQ(script.seen()[1].fileName, fontPath);
     }
+    EXPECT_EQ(offered([&] { form.ui->miSaveAs->trigger(); }).fileName, fontPath);
+    {
+        ModalScript script;
+        script.cancel();
+        form.ui->LoadBMP->trigger();
+        EXPECT_EQ(script.seen().at(0).fileName, path("pictures/x.bmp"));
+    }
+}
+
+// The open font file under any name that leads to it: Save BMP writes nothing there.
+TEST_F(GlyphCommandsTest, SaveBmpRefusesToReplaceTheOpenFontFile) {
+    const std::string font = dir.file("Fonts.mul");
+    namespace fs = std::filesystem;
+    fs::create_hard_link(font, dir.file("hard-link.mul"));
+    fs::create_symlink(font, dir.file("symbolic-link.mul"));
+    const std::vector<uint8_t> bytes = readBytes(font);
+    const State before = state();
+    for (const QString& name : {path("Fonts.mul"), path("hard-link.mul"), path("symbolic-link.mul"),
+                                path("pictures/../Fonts.mul")}) {
+        QDir(QString::fromStdString(dir.path())).mkdir("pictures");
+        ModalScript script;
+        script.chooseFile(name).press("OK");
+        form.ui->SaveBMP->trigger();
+        ASSERT_EQ(script.seen().size(), 2u) << name.toStdString();
+        EXPECT_TRUE(script.seen()[1].text.endsWith(
+            " is the open font file; choose another name for the picture."))
+            << script.seen()[1].text.toStdString();
+        EXPECT_EQ(readBytes(font), bytes) << name.toStdString();
+        EXPECT_EQ(state(), before);
+    }
+    // The next picture command proposes a picture, not the font.
+    EXPECT_EQ(offered([&] { form.ui->SaveBMP->trigger(); }).fileName, path("065.bmp"));
 }
 
 } // namespace

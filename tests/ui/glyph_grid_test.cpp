@@ -10,6 +10,10 @@
 #include <QMenu>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace glyvern::test {
 namespace {
 
@@ -177,16 +181,32 @@ TEST_F(GlyphGridTest, RightClickSelectsItsCellThenOpensTheMenuBesideThePointer) 
     EXPECT_NE(saveBmp, nullptr);
 }
 
-TEST_F(GlyphGridTest, MenuKeyAndContextMenuEventsOpenNothing) {
-    loadSets(makeSets([](int, int, TCharacter&) {}));
+// The keys that ask for the selected cell's menu.
+const std::vector<std::pair<const char*, std::function<void(QWidget&)>>> MenuKeys{
+    {"Menu key", [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Menu); }},
+    {"Shift+F10", [](QWidget& w) { QTest::keyClick(&w, Qt::Key_F10, Qt::ShiftModifier); }},
+};
+
+TEST_F(GlyphGridTest, MenuKeysOpenTheGlyphMenuAtTheSelectedCellOnceLoaded) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::keyClick(&grid(), Qt::Key_Menu);
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
-                            grid().mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(&grid(), &event);
-    EXPECT_FALSE(form.PopupMenu->isVisible());
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (const auto& [name, ask] : MenuKeys) {
+        ask(grid());
+        EXPECT_FALSE(form.PopupMenu->isVisible()) << name << " before a load";
+    }
+
+    loadSets(makeSets([](int, int, TCharacter&) {}));
+    for (const auto& [name, ask] : MenuKeys) {
+        grid().setSelection(5, 9);
+        ask(grid());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.PopupMenu->isVisible(); })) << name;
+        const QRect cell = grid().cellRect(5, 9).translated(grid().clientRect().topLeft());
+        const QRect global(grid().mapToGlobal(cell.topLeft()), cell.size());
+        EXPECT_TRUE(global.contains(form.PopupMenu->pos())) << name;
+        // The menu's command acts on the selected cell.
+        EXPECT_EQ(form.SelectedCharacter(), 9 * 16 + 5);
+        form.PopupMenu->close();
+    }
 }
 
 TEST_F(GlyphGridTest, SwitchingSetsRepaintsFromTheNewSetAndKeepsTheSelection) {
