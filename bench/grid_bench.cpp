@@ -1,6 +1,7 @@
 // A full repaint of the glyph grid into an offscreen image, against copying the set's pixel
-// bytes once: a typical set (glyphs 8 to 20 pixels a side) and the largest set the format
-// holds (224 glyphs of 255 × 255). Run with QT_QPA_PLATFORM=offscreen.
+// bytes once and against each other: a typical set (glyphs 8 to 20 pixels a side) and the
+// largest set the format holds (224 glyphs of 255 × 255), with the cell images cached and, as
+// in the first paint after a load, not. Run with QT_QPA_PLATFORM=offscreen.
 #include "fonts/font_set.h"
 #include "ui/DrawGrid.h"
 #include "ui/GlyphCellPainter.h"

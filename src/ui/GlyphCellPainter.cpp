@@ -1,6 +1,5 @@
 #include "ui/GlyphCellPainter.h"
 
-#include "fonts/glyph_bitmap.h"
 #include "fonts/windows_1252.h"
 #include "platform/bitmap.h"
 
@@ -8,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <algorithm>
 #include <new>
 
 namespace glyvern {
@@ -28,6 +28,81 @@ inline uint32_t rgbOf15(uint32_t word) {
 inline uint32_t keyed(uint32_t rgb, uint32_t key) {
     return rgb == key ? 0u : 0xFF000000 | rgb;
 }
+
+// Converts width 5-5-5 words to premultiplied pixels, colour key left out (a key no word can
+// give leaves every pixel opaque). Blocks of a fixed 8 pixels, which the compiler turns into
+// vector code even where it does not vectorise loops of unknown length; the rest one by one.
+void convert15(const uint16_t* in, uint32_t* out, int width, uint32_t key) {
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        for (int k = 0; k < 8; ++k)
+            out[x + k] = keyed(rgbOf15(in[x + k]), key);
+    }
+    for (; x < width; ++x)
+        out[x] = keyed(rgbOf15(in[x]), key);
+}
+
+// The grid's black: glyph pixels whose 15 colour bits are all 0 are left out.
+constexpr uint32_t GlyphKey = 0x000000;
+
+// A glyph that is drawn at all: one without the pixels its size calls for shows nothing.
+bool drawable(const TCharacter& c) {
+    return c.Width > 0 && c.Height > 0 && c.Pixels.size() >= pixelCount(c);
+}
+
+static_assert(GlyphCellPainter::Columns * GlyphCellPainter::Rows == CharacterCount);
+
+// How many cells right or down a glyph can reach past its own.
+constexpr int Reach = (MaxGlyphSide - 1) / GlyphCellPainter::Pitch;
+
+// The glyphs that reach the lines right of and below one cell, last in reading order first,
+// each with its cell's distance up and left of this one. Only glyphs of cells at or above and
+// left of the cell can reach them.
+class LineReach {
+public:
+    LineReach(const TCharacterSet& set, int column, int row) {
+        constexpr int Pitch = GlyphCellPainter::Pitch;
+        constexpr int Side = GlyphCellPainter::CellSide;
+        for (int r = row; r >= std::max(row - Reach, 0); --r) {
+            for (int c = column; c >= std::max(column - Reach, 0); --c) {
+                const TCharacter& glyph =
+                    set.Characters[static_cast<size_t>(r * GlyphCellPainter::Columns + c)];
+                const int dx = (column - c) * Pitch;
+                const int dy = (row - r) * Pitch;
+                const bool reaches = glyph.Width > dx && glyph.Height > dy &&
+                                     (glyph.Width > dx + Side || glyph.Height > dy + Side);
+                if (reaches && drawable(glyph))
+                    glyphs_[count_++] = {&glyph, dx, dy};
+            }
+        }
+    }
+
+    bool empty() const { return count_ == 0; }
+
+    // The pixel that shows at (x, y) of the cell's pitch square, a line pixel, when every glyph
+    // is drawn whole: the last glyph's with a pixel there, or 0.
+    uint32_t pixel(int x, int y) const {
+        for (size_t i = 0; i < count_; ++i) {
+            const Glyph& g = glyphs_[i];
+            const int gx = g.dx + x;
+            const int gy = g.dy + y;
+            if (gx >= g.glyph->Width || gy >= g.glyph->Height)
+                continue;
+            const uint16_t word = g.glyph->Pixels[static_cast<size_t>(gy) * g.glyph->Width + gx];
+            if (const uint32_t p = keyed(rgbOf15(word), GlyphKey))
+                return p;
+        }
+        return 0;
+    }
+
+private:
+    struct Glyph {
+        const TCharacter* glyph;
+        int dx, dy;
+    };
+    std::array<Glyph, (Reach + 1) * (Reach + 1)> glyphs_{};
+    size_t count_ = 0;
+};
 
 } // namespace
 
@@ -64,18 +139,7 @@ void bitmapImage(const Bitmap& bitmap, QImage& image) {
     for (int y = 0; y < bitmap.height(); ++y) {
         auto* out = reinterpret_cast<uint32_t*>(image.scanLine(y));
         if (is15) {
-            const uint16_t* in = bitmap.scanLine15(y);
-            // A key no 5-5-5 word can give leaves every pixel opaque.
-            const uint32_t rowKey = transparent ? key : 0xFFFFFFFF;
-            // Blocks of a fixed 8 pixels, which the compiler turns into vector code even where
-            // it does not vectorise loops of unknown length; the rest one by one.
-            int x = 0;
-            for (; x + 8 <= width; x += 8) {
-                for (int k = 0; k < 8; ++k)
-                    out[x + k] = keyed(rgbOf15(in[x + k]), rowKey);
-            }
-            for (; x < width; ++x)
-                out[x] = keyed(rgbOf15(in[x]), rowKey);
+            convert15(bitmap.scanLine15(y), out, width, transparent ? key : 0xFFFFFFFF);
         } else {
             const uint32_t* in = bitmap.scanLine32(y);
             for (int x = 0; x < width; ++x) {
@@ -98,27 +162,88 @@ QFont GlyphCellPainter::labelFont(const QFont& gridFont) {
     return font;
 }
 
-const QImage& GlyphCellPainter::glyphImage(const TCharacterSet& set, int setIndex, int glyphIndex) {
+const QImage& GlyphCellPainter::cellImage(const TCharacterSet& set, int setIndex, int glyphIndex) {
     if (setIndex != setIndex_) {
         clear();
         setIndex_ = setIndex;
     }
     const auto i = static_cast<size_t>(glyphIndex);
     if (!current_[i]) {
-        Bitmap bitmap;
-        bitmap.transparent = true;
-        bitmap.transparentColor = 0x000000; // black: the 15 colour bits all 0
-        CharacterToBitmap(set, static_cast<uint8_t>(glyphIndex), bitmap);
         current_[i] = false; // until the image is whole again
-        bitmapImage(bitmap, images_[i]);
+        makeCellImage(set, glyphIndex);
         current_[i] = true;
     }
     return images_[i];
 }
 
+void GlyphCellPainter::makeCellImage(const TCharacterSet& set, int glyphIndex) {
+    const int column = glyphIndex % Columns;
+    const int row = glyphIndex / Columns;
+    const TCharacter& glyph = set.Characters[static_cast<size_t>(glyphIndex)];
+    const bool shown = drawable(glyph);
+    const int ownWidth = shown ? std::min<int>(glyph.Width, CellSide) : 0;
+    const int ownHeight = shown ? std::min<int>(glyph.Height, CellSide) : 0;
+
+    // The line right of the cell, the corner included, and the line below it.
+    std::array<uint32_t, Pitch> right{};
+    std::array<uint32_t, CellSide> below{};
+    int width = ownWidth;
+    int height = ownHeight;
+    const LineReach reach(set, column, row);
+    for (int y = 0; y < Pitch && !reach.empty(); ++y) {
+        if ((right[static_cast<size_t>(y)] = reach.pixel(CellSide, y))) {
+            width = Pitch;
+            height = std::max(height, y + 1);
+        }
+    }
+    for (int x = 0; x < CellSide && !reach.empty(); ++x) {
+        if ((below[static_cast<size_t>(x)] = reach.pixel(x, CellSide))) {
+            height = Pitch;
+            width = std::max(width, x + 1);
+        }
+    }
+
+    QImage& image = images_[static_cast<size_t>(glyphIndex)];
+    if (width == 0 || height == 0) {
+        image = QImage();
+        return;
+    }
+    // Writing into memory already in use is far cheaper than touching fresh pages.
+    if (image.size() != QSize(width, height) ||
+        image.format() != QImage::Format_ARGB32_Premultiplied) {
+        image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            throw std::bad_alloc();
+    }
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        if (y == CellSide) {
+            std::copy_n(below.begin(), std::min(width, CellSide), out);
+        } else {
+            int x = 0;
+            if (y < ownHeight) {
+                convert15(glyph.Pixels.data() + static_cast<size_t>(y) * glyph.Width, out, ownWidth,
+                          GlyphKey);
+                x = ownWidth;
+            }
+            std::fill(out + x, out + std::min(width, CellSide), 0u);
+        }
+        if (width == Pitch)
+            out[CellSide] = right[static_cast<size_t>(y)];
+    }
+}
+
 void GlyphCellPainter::forget(int glyphIndex) {
-    if (glyphIndex >= 0 && glyphIndex < CharacterCount)
-        current_[static_cast<size_t>(glyphIndex)] = false;
+    if (glyphIndex < 0 || glyphIndex >= CharacterCount)
+        return;
+    // The glyph's old and new pictures can have reached the lines of any cell within reach to
+    // the right and below, whatever their sizes were.
+    const int column = glyphIndex % Columns;
+    const int row = glyphIndex / Columns;
+    for (int r = row; r <= std::min(row + Reach, Rows - 1); ++r) {
+        for (int c = column; c <= std::min(column + Reach, Columns - 1); ++c)
+            current_[static_cast<size_t>(r * Columns + c)] = false;
+    }
 }
 
 void GlyphCellPainter::clear() {
@@ -147,7 +272,8 @@ void GlyphCellPainter::draw(QPainter& canvas, const QRect& rect, const QFont& gr
                     characterLabel(glyphIndex + FirstCharCode));
     canvas.setBackgroundMode(Qt::TransparentMode);
 
-    const QImage& image = glyphImage(set, setIndex, glyphIndex);
+    Q_ASSERT(rect.size() == QSize(CellSide, CellSide));
+    const QImage& image = cellImage(set, setIndex, glyphIndex);
     if (!image.isNull())
         canvas.drawImage(rect.topLeft(), image);
 }

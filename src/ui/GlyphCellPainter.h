@@ -29,28 +29,48 @@ QImage bitmapImage(const Bitmap& bitmap);
 // The same into image, whose memory is reused when it has the right size already.
 void bitmapImage(const Bitmap& bitmap, QImage& image);
 
-// Draws the glyph cells of the font grid and keeps each glyph's image between paints, so a
-// repaint converts only glyphs that changed. The cache holds the glyphs of one set at a time:
+// Draws the glyph cells of the font grid and keeps each cell's image between paints, so a
+// repaint converts only cells that changed. The cache holds the cells of one set at a time:
 // drawing from another set index drops it. Whoever replaces a glyph or reloads the sets must
 // call forget or clear before the next paint. Dropped images keep their memory, to be refilled
-// by the next glyph of the same size.
+// by the next cell of the same size.
+//
+// A glyph is drawn at its own size from its cell's top-left corner, unclipped, and every cell
+// painted after it (in reading order) covers its own rectangle. So all that ever shows of a
+// glyph is the part inside its own cell and the pixels of the grid lines it runs over where no
+// later glyph has a pixel of its own. Each cell is therefore drawn as one image of at most a
+// pitch square: its glyph clipped to the cell, plus the lines right of and below the cell as
+// all the glyphs reaching them leave them. The grid looks exactly as if every glyph were drawn
+// whole, at a fraction of the pixels.
 class GlyphCellPainter {
 public:
     static constexpr int LabelHeight = 14; // label character cell, internal leading included
     static inline const QColor LabelColor{0xC0, 0xC0, 0xC0};
 
+    // The grid the cells are drawn into: Columns × Rows cells of CellSide pixels square, each
+    // followed by a 1-pixel line, glyph i in column i % Columns of row i / Columns.
+    static constexpr int Columns = 16;
+    static constexpr int Rows = 14;
+    static constexpr int CellSide = 35;
+    static constexpr int Pitch = CellSide + 1;
+
     // Draws cell glyphIndex of set (set index setIndex) into rect on canvas: fills rect with a
     // solid brush in window, writes the cell's character in LabelColor at LabelHeight pixels in
-    // gridFont's face, on one line against rect's right and bottom edges, then draws the glyph
-    // (through CharacterToBitmap) at its own size from rect's top-left corner with black left
-    // transparent. The glyph is neither scaled nor clipped to rect.
+    // gridFont's face, on one line against rect's right and bottom edges, then draws what shows
+    // of the glyphs there (see cellImage) from rect's top-left corner. rect must be the cell's
+    // rectangle in the grid above, and the grid must paint its cells in reading order after
+    // filling its lines.
     void draw(QPainter& canvas, const QRect& rect, const QFont& gridFont, const QColor& window,
               const TCharacterSet& set, int setIndex, int glyphIndex);
 
-    // The image drawn for glyphIndex of set, converted on first use.
-    const QImage& glyphImage(const TCharacterSet& set, int setIndex, int glyphIndex);
+    // The image drawn at the top-left corner of cell glyphIndex of set, made on first use: the
+    // cell's glyph inside the cell, with black left transparent; then, in a last column and row
+    // that are there only when anything shows on them, the grid lines right of and below the
+    // cell as the glyphs drawn whole would leave them (the last glyph in reading order with a
+    // pixel there, else transparent for the line colour). Null when nothing of any glyph shows.
+    const QImage& cellImage(const TCharacterSet& set, int setIndex, int glyphIndex);
 
-    // Drops one glyph's image, or all of them.
+    // Drops what depends on one glyph (its own cell and the lines it may reach), or all of it.
     void forget(int glyphIndex);
     void clear();
 
@@ -59,9 +79,11 @@ public:
     static QFont labelFont(const QFont& gridFont);
 
 private:
+    void makeCellImage(const TCharacterSet& set, int glyphIndex);
+
     int setIndex_ = -1;
     std::array<QImage, CharacterCount> images_;
-    std::array<bool, CharacterCount> current_{}; // images_[i] shows glyph i of setIndex_
+    std::array<bool, CharacterCount> current_{}; // images_[i] shows cell i of setIndex_
     std::optional<QFont> gridFont_;              // the font labelFont_ was made for
     QFont labelFont_;
 };

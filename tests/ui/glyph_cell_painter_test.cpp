@@ -118,27 +118,27 @@ TEST(GlyphCellPainter, CacheShowsChangesItWasToldOf) {
     test::fillGlyph(set, 7, 4, 3, 0, 1);
     set.Characters[7].Pixels.assign(12, 0x7C00);
     GlyphCellPainter painter;
-    EXPECT_EQ(painter.glyphImage(set, 0, 7).pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(painter.cellImage(set, 0, 7).pixel(0, 0), 0xFFFF0000u);
 
     set.Characters[7].Pixels.assign(12, 0x001F);
-    EXPECT_EQ(painter.glyphImage(set, 0, 7).pixel(0, 0), 0xFFFF0000u) << "kept until told";
+    EXPECT_EQ(painter.cellImage(set, 0, 7).pixel(0, 0), 0xFFFF0000u) << "kept until told";
     painter.forget(7);
-    EXPECT_EQ(painter.glyphImage(set, 0, 7).pixel(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(painter.cellImage(set, 0, 7).pixel(0, 0), 0xFF0000FFu);
 
     set.Characters[7].Pixels.assign(12, 0x03E0);
     painter.clear();
-    EXPECT_EQ(painter.glyphImage(set, 0, 7).pixel(3, 2), 0xFF00FF00u);
+    EXPECT_EQ(painter.cellImage(set, 0, 7).pixel(3, 2), 0xFF00FF00u);
 
     // another set index drops everything by itself
     TCharacterSet other;
     test::fillGlyph(other, 7, 2, 2, 0, 2);
     other.Characters[7].Pixels.assign(4, 0x7FFF);
-    const QImage& fromOther = painter.glyphImage(other, 1, 7);
+    const QImage& fromOther = painter.cellImage(other, 1, 7);
     EXPECT_EQ(fromOther.size(), QSize(2, 2));
     EXPECT_EQ(fromOther.pixel(1, 1), 0xFFFFFFFFu);
 
     set.FreeCharacter(7);
-    EXPECT_TRUE(painter.glyphImage(set, 0, 7).isNull());
+    EXPECT_TRUE(painter.cellImage(set, 0, 7).isNull());
 }
 
 } // namespace
