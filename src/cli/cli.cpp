@@ -120,8 +120,10 @@ Invocation parse(const std::vector<std::string>& args) {
         }
     }
     if (inv.operands.size() != s.operands.size()) {
-        throw UsageError(inv.command + " takes " + joined(s.operands) + ", but " +
-                         std::to_string(inv.operands.size()) + " arguments were given");
+        throw UsageError(
+            inv.command + " takes " + joined(s.operands) + ", but " +
+            std::to_string(inv.operands.size()) +
+            (inv.operands.size() == 1 ? " argument was given" : " arguments were given"));
     }
     return inv;
 }

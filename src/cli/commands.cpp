@@ -4,7 +4,6 @@
 #include "cli/sample_font.h"
 #include "fonts/font_file.h"
 #include "fonts/glyph_bitmap.h"
-#include "platform/byte_source.h"
 #include "platform/errors.h"
 
 #include <cstdio>
@@ -17,10 +16,10 @@
 namespace glyvern::cli {
 
 void infoCommand(const std::string& fontFile, bool json, std::ostream& out) {
-    FileSource source(fontFile);
     TFontSets sets;
-    ReadFontData(source, sets);
-    const FontReport report = makeFontReport(sets, source.size());
+    uint64_t fileSize = 0;
+    ReadFontLayout(fontFile, sets, -1, fileSize);
+    const FontReport report = makeFontReport(sets, fileSize);
     if (json)
         printFontReportJson(out, fontFile, report, sets);
     else

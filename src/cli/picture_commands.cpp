@@ -6,6 +6,7 @@
 #include "fonts/font_file.h"
 #include "fonts/glyph_bitmap.h"
 #include "platform/bitmap.h"
+#include "platform/bmp_codec.h"
 #include "platform/errors.h"
 
 #include <cerrno>
@@ -81,11 +82,34 @@ TFontSets loadFontFile(const std::string& fontFile) {
     return sets;
 }
 
+// Only the one set's pixels: the others' are passed over, so any file fits in little memory.
+TFontSets loadOneSet(const std::string& fontFile, int set) {
+    TFontSets sets;
+    uint64_t fileSize = 0;
+    ReadFontLayout(fontFile, sets, set, fileSize);
+    return sets;
+}
+
+// Replaces glyph index from a picture; the picture's faults name it, unless the message does.
+void importPicture(TCharacterSet& set, uint8_t index, const std::string& picture) {
+    try {
+        Bitmap bitmap;
+        LoadGlyphPicture(picture, bitmap);
+        SetCharacterFromBitmap(set, bitmap, index);
+    } catch (const FileOpenError&) {
+        throw;
+    } catch (const FileReadError&) {
+        throw;
+    } catch (const Error& e) {
+        throw Error(picture + ": " + e.what());
+    }
+}
+
 } // namespace
 
 void exportCommand(const std::string& fontFile, int set, int code, const std::string& picture,
                    std::ostream& out) {
-    const TFontSets sets = loadFontFile(fontFile);
+    const TFontSets sets = loadOneSet(fontFile, set);
     Bitmap bitmap;
     CharacterToBitmap(*sets[set], glyphIndex(code), bitmap);
     bitmap.saveToFile(picture);
@@ -100,9 +124,7 @@ void exportCommand(const std::string& fontFile, int set, int code, const std::st
 void importCommand(const std::string& fontFile, int set, int code, const std::string& picture,
                    const std::optional<std::string>& output, std::ostream& out) {
     TFontSets sets = loadFontFile(fontFile);
-    Bitmap bitmap;
-    LoadGlyphPicture(picture, bitmap);
-    SetCharacterFromBitmap(*sets[set], bitmap, glyphIndex(code));
+    importPicture(*sets[set], glyphIndex(code), picture);
     const std::string target = output.value_or(fontFile);
     WriteFontFile(target, sets);
     out << "replaced glyph " << code << " of set " << set << " with " << picture << " ("
@@ -111,21 +133,21 @@ void importCommand(const std::string& fontFile, int set, int code, const std::st
 
 void exportSetCommand(const std::string& fontFile, int set, const std::string& folder,
                       std::ostream& out) {
-    const TFontSets sets = loadFontFile(fontFile);
-    // Every picture is made before the first file is touched.
-    std::vector<std::vector<uint8_t>> pictures;
-    pictures.reserve(CharacterCount);
+    const TFontSets sets = loadOneSet(fontFile, set);
+    CreatedFolders folders(folder);
+    // Each picture goes straight to its staged file, so only one is in memory at a time; no
+    // target is replaced before every one of them is on disk.
+    StagedFiles files;
     int empty = 0;
     for (int i = 0; i < CharacterCount; ++i) {
         Bitmap bitmap;
         CharacterToBitmap(*sets[set], static_cast<uint8_t>(i), bitmap);
         empty += bitmap.empty() ? 1 : 0;
-        pictures.push_back(bitmap.saveToBytes());
+        files.addWritten(
+            inFolder(folder, pictureName(i + FirstCharCode)), [&bitmap](SafeFileWriter& w) {
+                encodeBmp(bitmap, [&w](const uint8_t* data, size_t size) { w.write(data, size); });
+            });
     }
-    CreatedFolders folders(folder);
-    StagedFiles files;
-    for (int i = 0; i < CharacterCount; ++i)
-        files.add(inFolder(folder, pictureName(i + FirstCharCode)), pictures[i]);
     files.commit();
     folders.keep();
     out << "wrote " << CharacterCount << " pictures of set " << set << " to " << folder << " ("
@@ -151,17 +173,7 @@ void importSetCommand(const std::string& fontFile, int set, const std::string& f
         struct stat pst {};
         if (::lstat(picture.c_str(), &pst) != 0 && errno == ENOENT)
             continue;
-        try {
-            Bitmap bitmap;
-            LoadGlyphPicture(picture, bitmap);
-            SetCharacterFromBitmap(*sets[set], bitmap, static_cast<uint8_t>(i));
-        } catch (const FileOpenError&) {
-            throw; // names the picture already
-        } catch (const FileReadError&) {
-            throw;
-        } catch (const Error& e) {
-            throw Error(picture + ": " + e.what());
-        }
+        importPicture(*sets[set], static_cast<uint8_t>(i), picture);
         ++replaced;
     }
     const std::string target = output.value_or(fontFile);

@@ -45,6 +45,21 @@ template <class Source> void readSet(Source& source, TCharacterSet& set) {
         readCharacter(source, c);
 }
 
+// The heads only; the pixel bytes are passed over unread.
+void readSetLayout(FileSource& source, TCharacterSet& set) {
+    uint8_t header = 0;
+    source.read(&header, 1);
+    set.Header = header;
+    for (TCharacter& c : set.Characters) {
+        uint8_t head[3] = {};
+        const size_t got = source.read(head, sizeof head);
+        c.Width = got > 0 ? head[0] : 0;
+        c.Height = got > 1 ? head[1] : 0;
+        c.Extra = got > 2 ? head[2] : 0;
+        source.skip(pixelCount(c) * 2);
+    }
+}
+
 class MemorySink {
 public:
     void write(const void* data, size_t size) {
@@ -117,6 +132,20 @@ void ReadFontData(ByteSource& source, TFontSets& sets) {
 void ReadFontFile(const std::string& path, TFontSets& sets) {
     FileSource source(path);
     readSets(source, sets);
+}
+
+void ReadFontLayout(const std::string& path, TFontSets& sets, int pixelSet, uint64_t& fileSize) {
+    FileSource source(path);
+    TFontSets fresh;
+    for (int s = 0; s < SetCount; ++s) {
+        fresh[s] = std::make_unique<TCharacterSet>();
+        if (s == pixelSet)
+            readSet(source, *fresh[s]);
+        else
+            readSetLayout(source, *fresh[s]);
+    }
+    fileSize = source.size();
+    sets = std::move(fresh);
 }
 
 void WriteFontFile(const std::string& path, const TFontSets& sets) {

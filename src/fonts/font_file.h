@@ -32,6 +32,12 @@ void ReadFontFile(const std::string& path, TFontSets& sets);
 // The same from any byte source; on an exception sets is left as it was.
 void ReadFontData(ByteSource& source, TFontSets& sets);
 
+// What a summary or a single set needs, from a file of any size in little memory: every set's
+// Header and glyph heads (Width, Height, Extra), the pixels of set pixelSet only (of none when
+// it is -1). The other glyphs keep their sizes but hold no pixels: their bytes are passed over
+// unread. fileSize gets the file's size. Throws as ReadFontFile; sets is then left as it was.
+void ReadFontLayout(const std::string& path, TFontSets& sets, int pixelSet, uint64_t& fileSize);
+
 // Writes the ten sets to path, replacing an existing file only when the whole file has been
 // written and flushed. Throws FileCreateError or FileWriteError; the old file is then
 // untouched. A null slot is written as an empty set.

@@ -148,6 +148,11 @@ std::string depthText(uint16_t bitCount) {
 }
 
 void checkDepthAndCompression(const Header& h) {
+    // A compression this reader lacks comes first: JPEG and PNG pictures carry a depth of 0,
+    // which would hide the real reason.
+    const bool os2Huffman = h.size == 64 && h.compression == 3 && h.bitCount == 1;
+    if (h.compression > BiBitfields || os2Huffman)
+        throw UnsupportedGraphicError("Unsupported bitmap compression: " + compressionName(h));
     switch (h.bitCount) {
     case 1:
     case 4:
@@ -159,9 +164,6 @@ void checkDepthAndCompression(const Header& h) {
     default:
         throw UnsupportedGraphicError("Unsupported bitmap depth: " + depthText(h.bitCount));
     }
-    const bool os2Huffman = h.size == 64 && h.compression == 3 && h.bitCount == 1;
-    if (h.compression > BiBitfields || os2Huffman)
-        throw UnsupportedGraphicError("Unsupported bitmap compression: " + compressionName(h));
     const bool fits = h.compression == BiRgb || (h.compression == BiRle8 && h.bitCount == 8) ||
                       (h.compression == BiRle4 && h.bitCount == 4) ||
                       (h.compression == BiBitfields && (h.bitCount == 16 || h.bitCount == 32));

@@ -31,7 +31,8 @@ private:
 
 // A regular file opened read-only, read through a fixed-size buffer; large reads go straight
 // to the destination. Throws FileOpenError when the file cannot be opened (missing, no
-// rights, a folder) and FileReadError when the system fails a read.
+// rights) or is not a regular file (a folder, a FIFO, a device: refused without waiting), and
+// FileReadError when the system fails a read.
 class FileSource final : public ByteSource {
 public:
     explicit FileSource(const std::string& path);
@@ -51,6 +52,9 @@ public:
     }
     // The file's size when it was opened.
     uint64_t size() const { return size_; }
+    // Passes over up to n bytes without reading them, as far as the file's size when it was
+    // opened goes; returns how many it passed.
+    uint64_t skip(uint64_t n);
 
 private:
     size_t fill(void* dst, size_t n);

@@ -12,20 +12,33 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A file that cannot be opened for reading: "Cannot open file <path>".
+// A file that cannot be opened for reading: "Cannot open file <path>", or, for a name that is
+// there but is no regular file (a folder, a FIFO, a device), "Cannot open file <path>: not a
+// regular file".
 class FileOpenError : public Error {
 public:
     explicit FileOpenError(const std::string& path, int systemError = 0);
     std::string path;
     int systemError; // errno of the failed call, 0 when not from the system
+
+    static FileOpenError notRegular(const std::string& path);
+
+private:
+    FileOpenError(const std::string& path, const std::string& message);
 };
 
-// A file that cannot be created or replaced: "Cannot create file <path>".
+// A file that cannot be created or replaced: "Cannot create file <path>: <reason>", the reason
+// being the system's, or "not a regular file" for a FIFO or a device. Nothing was written.
 class FileCreateError : public Error {
 public:
     explicit FileCreateError(const std::string& path, int systemError = 0);
     std::string path;
     int systemError;
+
+    static FileCreateError notRegular(const std::string& path);
+
+private:
+    FileCreateError(const std::string& path, const std::string& message);
 };
 
 // A read that the system failed (not the end of the file):
@@ -44,6 +57,16 @@ public:
     FileWriteError(const std::string& path, int systemError);
     std::string path;
     int systemError;
+
+protected:
+    FileWriteError(const std::string& path, int systemError, const std::string& message);
+};
+
+// A write into the file itself (the fallback when its folder cannot take a temporary file)
+// that failed part-way: "Cannot write file <path>: <reason>; the file may now be incomplete".
+class FileIncompleteError : public FileWriteError {
+public:
+    FileIncompleteError(const std::string& path, int systemError);
 };
 
 // Data ended inside a structure that must be whole: "Stream read error".

@@ -1,6 +1,7 @@
 #include "platform/safe_file_writer.h"
 
 #include "platform/errors.h"
+#include "platform/save_interrupt.h"
 
 #include <cerrno>
 #include <climits>
@@ -16,6 +17,9 @@ namespace {
 
 constexpr size_t BufferSize = 1024 * 1024;
 
+// Fixed and short, so that the temporary's name is legal whenever the target's folder is.
+constexpr const char* TemporaryName = "/.glyvern-XXXXXX";
+
 std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos)
@@ -25,20 +29,26 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string nameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Saving through a symbolic link replaces the file it points to, not the link.
+// Saving through a symbolic link replaces the file it points to, not the link; a dangling
+// link gets the file it names.
 std::string resolveLink(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) == nullptr)
-        return path;
-    return resolved;
+    std::string target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return target;
+        char resolved[PATH_MAX];
+        if (::realpath(target.c_str(), resolved) != nullptr)
+            return resolved;
+        const ssize_t n = ::readlink(target.c_str(), resolved, sizeof resolved - 1);
+        if (n <= 0)
+            return target;
+        const std::string next(resolved, static_cast<size_t>(n));
+        target = next[0] == '/' || target.find('/') == std::string::npos
+                     ? next
+                     : target.substr(0, target.find_last_of('/') + 1) + next;
+    }
+    return target;
 }
 
 mode_t currentUmask() {
@@ -55,23 +65,35 @@ void syncFolder(const std::string& folder) {
     }
 }
 
+// The folder refuses a new file although the target itself may be written.
+bool folderRefusesNewFiles(int error) {
+    return error == EACCES || error == EPERM;
+}
+
 } // namespace
 
-SafeFileWriter::SafeFileWriter(const std::string& path) : path_(path), target_(resolveLink(path)) {
+SafeFileWriter::SafeFileWriter(const std::string& path, Fallback fallback)
+    : path_(path), target_(resolveLink(path)) {
     if (path.empty() || path.back() == '/')
         throw FileCreateError(path, EISDIR);
     struct stat st {};
     const bool exists = ::stat(target_.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
+        throw FileCreateError(path, EISDIR);
     if (exists && !S_ISREG(st.st_mode))
-        throw FileCreateError(path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-
-    std::string pattern = folderOf(target_) + "/." + nameOf(target_) + ".tmp-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd_ < 0)
+        throw FileCreateError::notRegular(path);
+    // The rename would replace a file the user may not write; refuse it as writing it would be.
+    if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
         throw FileCreateError(path, errno);
-    temp_ = name.data();
+
+    try {
+        createTemporary(folderOf(target_));
+    } catch (const FileCreateError& e) {
+        if (!exists || fallback != Fallback::InPlace || !folderRefusesNewFiles(e.systemError))
+            throw;
+        openInPlace();
+        return;
+    }
 
     const mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~currentUmask());
     if (::fchmod(fd_, mode) != 0) {
@@ -82,7 +104,31 @@ SafeFileWriter::SafeFileWriter(const std::string& path) : path_(path), target_(r
     if (exists && ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
         // Not owning the old file is normal for other users' files; the owner then becomes us.
     }
-    buffer_.resize(BufferSize);
+}
+
+void SafeFileWriter::createTemporary(const std::string& folder) {
+    std::string name = folder + TemporaryName;
+    const SaveSignalsHeld held; // no signal between creating the file and registering it
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ < 0)
+        throw FileCreateError(path_, errno);
+    temp_ = std::move(name);
+    slot_ = registerTemporary(temp_.c_str());
+}
+
+void SafeFileWriter::openInPlace() {
+    // O_NONBLOCK: should the name have become a FIFO meanwhile, opening it must not hang.
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd_ < 0)
+        throw FileCreateError(path_, errno);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw FileCreateError::notRegular(path_);
+    }
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    inPlace_ = true;
 }
 
 SafeFileWriter::~SafeFileWriter() {
@@ -96,12 +142,17 @@ void SafeFileWriter::discard() {
     }
     if (!temp_.empty()) {
         ::unlink(temp_.c_str());
+        unregisterTemporary(slot_);
+        slot_ = -1;
         temp_.clear();
     }
+    buffer_.reset();
 }
 
 void SafeFileWriter::fail(int systemError) {
     discard();
+    if (inPlace_)
+        throw FileIncompleteError(path_, systemError);
     throw FileWriteError(path_, systemError);
 }
 
@@ -117,11 +168,12 @@ void SafeFileWriter::writeAll(const uint8_t* data, size_t size) {
             fail(ENOSPC);
         data += done;
         size -= static_cast<size_t>(done);
+        written_ += static_cast<uint64_t>(done);
     }
 }
 
 void SafeFileWriter::flushBuffer() {
-    writeAll(buffer_.data(), used_);
+    writeAll(buffer_.get(), used_);
     used_ = 0;
 }
 
@@ -131,39 +183,48 @@ void SafeFileWriter::write(const void* data, size_t size) {
     if (size == 0)
         return;
     const auto* bytes = static_cast<const uint8_t*>(data);
-    if (used_ + size <= buffer_.size()) {
-        std::memcpy(buffer_.data() + used_, bytes, size);
-        used_ += size;
-        return;
-    }
-    flushBuffer();
-    if (size >= buffer_.size()) {
+    if (size >= BufferSize) {
+        flushBuffer();
         writeAll(bytes, size);
         return;
     }
-    std::memcpy(buffer_.data(), bytes, size);
-    used_ = size;
+    if (!buffer_)
+        buffer_.reset(new uint8_t[BufferSize]); // left uninitialised: every byte is copied in
+    if (used_ + size > BufferSize)
+        flushBuffer();
+    std::memcpy(buffer_.get() + used_, bytes, size);
+    used_ += size;
 }
 
 void SafeFileWriter::finish() {
-    if (fd_ < 0) {
-        if (temp_.empty())
-            throw FileWriteError(path_, EBADF);
+    if (finished_)
         return;
-    }
+    if (fd_ < 0)
+        throw FileWriteError(path_, EBADF);
     flushBuffer();
+    buffer_.reset();
+    // Written in place over a longer old file, the old tail must go.
+    if (inPlace_ && ::ftruncate(fd_, static_cast<off_t>(written_)) != 0)
+        fail(errno);
     if (::fsync(fd_) != 0)
         fail(errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)
         fail(errno);
+    finished_ = true;
 }
 
 void SafeFileWriter::commit() {
     finish();
+    if (inPlace_)
+        return;
+    if (temp_.empty())
+        throw FileWriteError(path_, EBADF);
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
         fail(errno);
+    unregisterTemporary(slot_);
+    slot_ = -1;
     temp_.clear();
     syncFolder(folderOf(target_));
 }

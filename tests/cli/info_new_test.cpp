@@ -184,7 +184,8 @@ TEST(New, IntoAMissingFolderFailsWithTheEditorsMessage) {
     const test::ProgramResult r = runCli({"new", path});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, test::failureText("Cannot create file " + path));
+    EXPECT_EQ(r.err,
+              test::failureText("Cannot create file " + path + ": No such file or directory"));
     EXPECT_TRUE(dir.entries().empty());
 }
 
@@ -216,7 +217,7 @@ TEST(MissingFontFile, AFolderCannotBeOpenedAsOne) {
     TempDir dir;
     const test::ProgramResult r = runCli({"info", dir.path()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "glyvern-cli: Cannot open file " + dir.path() + ".\n");
+    EXPECT_EQ(r.err, "glyvern-cli: Cannot open file " + dir.path() + ": not a regular file.\n");
 }
 
 } // namespace

@@ -124,7 +124,8 @@ TEST(Export, IntoAMissingFolderFailsWithTheEditorsMessage) {
     const std::string path = dir.file("none/g.bmp");
     const test::ProgramResult r = runCli({"export", dir.file("f.mul"), "0", "65", path});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, test::failureText("Cannot create file " + path));
+    EXPECT_EQ(r.err,
+              test::failureText("Cannot create file " + path + ": No such file or directory"));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"f.mul"});
 }
 
@@ -242,6 +243,8 @@ const RefusalCase Refusals[] = {
          return std::vector<uint8_t>{'B', 'M', 0, 0, 0};
      }},
     {"TwoPlanes", [] { return test::BmpBuilder(1, 1).planes(2).pixels({0}).bytes(); }},
+    {"Jpeg",
+     [] { return test::BmpBuilder(2, 2).headerSize(124).bitsPerPixel(0).compression(4).bytes(); }},
     {"WiderThanAGlyph", [] { return test::bmp24(256, 1, std::vector<uint32_t>(256, 0xFFFFFF)); }},
     {"TallerThanAGlyph", [] { return test::bmp24(1, 300, std::vector<uint32_t>(300, 0x808080)); }},
 };
@@ -264,7 +267,7 @@ TEST_P(ImportRefusal, FailsWithTheEditorsMessageAndWritesNothing) {
         const test::ProgramResult r = runCli(args);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, test::failureText(message));
+        EXPECT_EQ(r.err, test::failureText(dir.file("p.bmp") + ": " + message));
         EXPECT_EQ(test::readBytes(dir.file("f.mul")), font);
         EXPECT_EQ(dir.entries(), (std::vector<std::string>{"f.mul", "p.bmp"}));
     }
@@ -384,7 +387,8 @@ TEST(ExportSet, ThatCannotWriteOnePictureWritesNone) {
     const test::ProgramResult r = runCli({"export-set", dir.file("f.mul"), "0", dir.file("out")});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, test::failureText("Cannot create file " + dir.file("out/100.bmp")));
+    EXPECT_EQ(r.err, test::failureText("Cannot create file " + dir.file("out/100.bmp") +
+                                       ": Is a directory"));
     EXPECT_EQ(entriesOf(dir.file("out")), (std::vector<std::string>{"065.bmp", "100.bmp"}));
     EXPECT_EQ(test::readBytes(dir.file("out/065.bmp")), (std::vector<uint8_t>{1, 2, 3}));
 }
@@ -479,7 +483,7 @@ const BadPictureCase BadPictures[] = {
                 test::editorImportMessage(test::bmp24(400, 1, std::vector<uint32_t>(400, 1)));
      }},
     {"AFolder", [](const std::string& f) { std::filesystem::create_directory(f + "/150.bmp"); },
-     [](const std::string& p) { return "Cannot open file " + p; }},
+     [](const std::string& p) { return "Cannot open file " + p + ": not a regular file"; }},
 };
 
 class ImportSetBadPicture : public testing::TestWithParam<BadPictureCase> {};

@@ -264,6 +264,13 @@ const std::vector<Refusal> Refusals = {
      Kind::Unsupported, "Unsupported bitmap compression: JPEG"},
     {"compression_png", [] { return BmpBuilder(2, 2).headerSize(124).compression(5).bytes(); },
      Kind::Unsupported, "Unsupported bitmap compression: PNG"},
+    // As such pictures are written: the depth is 0, the compressed stream says it.
+    {"compression_jpeg_depth_0",
+     [] { return BmpBuilder(2, 2).headerSize(124).bitsPerPixel(0).compression(4).bytes(); },
+     Kind::Unsupported, "Unsupported bitmap compression: JPEG"},
+    {"compression_png_depth_0",
+     [] { return BmpBuilder(2, 2).headerSize(124).bitsPerPixel(0).compression(5).bytes(); },
+     Kind::Unsupported, "Unsupported bitmap compression: PNG"},
     {"compression_alpha_bit_fields",
      [] { return BmpBuilder(2, 2).bitsPerPixel(32).compression(6).bytes(); }, Kind::Unsupported,
      "Unsupported bitmap compression: alpha bit fields"},
@@ -353,13 +360,17 @@ INSTANTIATE_TEST_SUITE_P(Errors, RefusedBmp, testing::ValuesIn(Refusals),
 
 TEST(BmpReader, AFileThatCannotBeOpenedIsNamed) {
     test::TempDir dir;
-    for (const std::string& path : {dir.file("missing.bmp"), dir.path()}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("missing.bmp"), "Cannot open file " + dir.file("missing.bmp")},
+        {dir.path(), "Cannot open file " + dir.path() + ": not a regular file"},
+    };
+    for (const auto& [path, message] : cases) {
         Bitmap b = sentinel();
         try {
             b.loadFromFile(path);
             ADD_FAILURE() << path;
         } catch (const FileOpenError& e) {
-            EXPECT_EQ(e.what(), "Cannot open file " + path);
+            EXPECT_EQ(e.what(), message);
         }
         expectSentinel(b);
     }
@@ -541,7 +552,7 @@ TEST(BmpWriter, AFileThatCannotBeCreatedIsNamedAndNothingIsLeft) {
         b.saveToFile(path);
         ADD_FAILURE();
     } catch (const FileCreateError& e) {
-        EXPECT_EQ(e.what(), "Cannot create file " + path);
+        EXPECT_EQ(e.what(), "Cannot create file " + path + ": No such file or directory");
     }
     EXPECT_TRUE(dir.entries().empty());
 }

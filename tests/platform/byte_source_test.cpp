@@ -35,6 +35,27 @@ TEST(FileSource, ReadsInAnyPieceSizesAcrossItsBuffer) {
     EXPECT_EQ(readWholeFile(dir.file("f")), bytes);
 }
 
+// Skips inside the buffer, past it, and past the end, where it stops at the file's size.
+TEST(FileSource, SkipsWithinAndBeyondItsBufferUpToTheEnd) {
+    test::TempDir dir;
+    std::vector<uint8_t> bytes(300000);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 7 + i / 256);
+    test::writeBytes(dir.file("f"), bytes);
+    FileSource source(dir.file("f"));
+    uint8_t head[10];
+    ASSERT_EQ(source.read(head, sizeof head), sizeof head);
+    uint8_t b = 0;
+    EXPECT_EQ(source.skip(5), 5u);
+    ASSERT_EQ(source.read(&b, 1), 1u);
+    EXPECT_EQ(b, bytes[15]);
+    EXPECT_EQ(source.skip(100000), 100000u);
+    ASSERT_EQ(source.read(&b, 1), 1u);
+    EXPECT_EQ(b, bytes[100016]);
+    EXPECT_EQ(source.skip(uint64_t{1} << 40), bytes.size() - 100017);
+    EXPECT_EQ(source.read(&b, 1), 0u);
+}
+
 TEST(MemorySource, DeliversWhatItHoldsThenNothing) {
     const uint8_t data[] = {1, 2, 3};
     MemorySource source(data, 3);

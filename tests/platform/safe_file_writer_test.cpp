@@ -1,12 +1,16 @@
 #include "platform/safe_file_writer.h"
 
 #include "platform/errors.h"
+#include "platform/save_interrupt.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
 #include <random>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace glyvern {
@@ -91,14 +95,59 @@ TEST(SafeFileWriter, DiskFullReportsTheFileAndReasonAndKeepsTheOldFile) {
 
 TEST(SafeFileWriter, UncreatableNamesGiveTheCreateMessage) {
     TempDir dir;
-    for (const std::string& path : {dir.file("missing/out.bin"), dir.path(), dir.path() + "/",
-                                    std::string()}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("missing/out.bin"), "No such file or directory"},
+        {dir.path(), "Is a directory"},
+        {dir.path() + "/", "Is a directory"},
+        {"", "Is a directory"},
+        {"/dev/null", "not a regular file"},
+    };
+    for (const auto& [path, reason] : cases) {
         try {
             SafeFileWriter writer(path);
             ADD_FAILURE() << "created " << path;
         } catch (const FileCreateError& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+            EXPECT_EQ(std::string(e.what()), "Cannot create file " + path + ": " + reason);
         }
+    }
+}
+
+// The signal comes while two writers have bytes in their temporaries; the handler removes both
+// and the process ends by the signal.
+TEST(SafeFileWriter, ASignalDuringASaveRemovesEveryTemporary) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        TempDir dir;
+        const std::string path = dir.file("out.bin");
+        test::writeBytes(path, {4, 5, 6});
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            installSaveInterruptHandlers();
+            SafeFileWriter first(path);
+            SafeFileWriter second(dir.file("other.bin"));
+            const std::vector<uint8_t> bytes = noise(3 << 20, 4);
+            first.write(bytes.data(), bytes.size());
+            second.write("x", 1);
+            second.finish();
+            ::raise(signal);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(test::readBytes(path), (std::vector<uint8_t>{4, 5, 6}));
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.bin"});
+    }
+}
+
+TEST(SafeFileWriter, NamesUpToTheSystemsLimitCanBeSaved) {
+    TempDir dir;
+    for (const size_t length : {244, 250, 255}) {
+        const std::string name(length, 'a');
+        writeFileSafely(dir.file(name), reinterpret_cast<const uint8_t*>("ab"), 2);
+        EXPECT_EQ(test::readBytes(dir.file(name)), (std::vector<uint8_t>{'a', 'b'}));
+        std::filesystem::remove(dir.file(name));
+        EXPECT_TRUE(dir.entries().empty());
     }
 }
 

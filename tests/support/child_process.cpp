@@ -1,6 +1,11 @@
 #include "support/child_process.h"
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <pwd.h>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -35,6 +40,131 @@ std::string runWithFileSizeLimit(long fileSizeLimit, const std::function<std::st
     int status = 0;
     ::waitpid(pid, &status, 0);
     return result;
+}
+
+namespace {
+
+const passwd* nobody() {
+    return ::getpwnam("nobody");
+}
+
+// In the child, between fork and exec: only async-signal-safe calls.
+[[noreturn]] void startChild(char* const* argv, const ChildOptions& options, int out, int err,
+                             uid_t uid, gid_t gid) {
+    const int in = ::open("/dev/null", O_RDONLY);
+    if (in < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
+        ::_exit(126);
+    if (!options.folder.empty() && ::chdir(options.folder.c_str()) != 0)
+        ::_exit(126);
+    // The test program may ignore or block signals; the child starts as a shell would start it.
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ, SIGPIPE})
+        std::signal(s, SIG_DFL);
+    if (options.fileSizeLimit >= 0) {
+        const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
+                           static_cast<rlim_t>(options.fileSizeLimit)};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(126);
+    }
+    if (options.asNonRoot && uid != 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+        ::_exit(126);
+    ::execv(argv[0], argv);
+    ::_exit(127);
+}
+
+} // namespace
+
+ChildProgram::ChildProgram(const std::vector<std::string>& argv, const ChildOptions& options) {
+    std::vector<std::string> args = argv;
+    std::vector<char*> raw;
+    for (std::string& a : args)
+        raw.push_back(a.data());
+    raw.push_back(nullptr);
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (options.asNonRoot && ::geteuid() == 0) {
+        if (!nonRootUnavailable().empty())
+            throw std::runtime_error(nonRootUnavailable());
+        uid = nobody()->pw_uid;
+        gid = nobody()->pw_gid;
+    }
+    int out[2], err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    pid_ = ::fork();
+    if (pid_ < 0)
+        throw std::runtime_error("fork failed");
+    if (pid_ == 0)
+        startChild(raw.data(), options, out[1], err[1], uid, gid);
+    ::close(out[1]);
+    ::close(err[1]);
+    out_ = out[0];
+    err_ = err[0];
+}
+
+ChildProgram::~ChildProgram() {
+    if (!waited_) {
+        ::kill(pid_, SIGKILL);
+        wait();
+    }
+}
+
+ChildResult ChildProgram::wait() {
+    ChildResult result;
+    // Both pipes are drained together, so a program that fills one cannot stall on it.
+    pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+    std::string* texts[2] = {&result.out, &result.err};
+    int open = 2;
+    while (open > 0) {
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0)
+                continue;
+            char chunk[4096];
+            const ssize_t got = ::read(fds[i].fd, chunk, sizeof chunk);
+            if (got > 0) {
+                texts[i]->append(chunk, static_cast<size_t>(got));
+            } else if (got == 0 || errno != EINTR) {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    waited_ = true;
+    if (WIFEXITED(status))
+        result.status = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.signal = WTERMSIG(status);
+    return result;
+}
+
+ChildResult runProgram(const std::vector<std::string>& argv, const ChildOptions& options) {
+    ChildProgram program(argv, options);
+    return program.wait();
+}
+
+std::string nonRootUnavailable() {
+    if (::geteuid() == 0 && nobody() == nullptr)
+        return "the tests run as root and the system has no user nobody to drop to";
+    return "";
+}
+
+void giveToNonRoot(const std::string& path) {
+    if (::geteuid() != 0)
+        return;
+    if (::chown(path.c_str(), nobody()->pw_uid, nobody()->pw_gid) != 0)
+        throw std::runtime_error("cannot give " + path + " to nobody");
 }
 
 } // namespace glyvern::test

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 namespace glyvern::test {
 
@@ -9,5 +11,46 @@ namespace glyvern::test {
 // it fail with EFBIG instead of killing the child). Returns what body returned; the text crosses
 // back through a pipe.
 std::string runWithFileSizeLimit(long fileSizeLimit, const std::function<std::string()>& body);
+
+// How a program is started by ChildProgram.
+struct ChildOptions {
+    std::string folder;      // the working folder; the current one when empty
+    long fileSizeLimit = -1; // RLIMIT_FSIZE when not negative; SIGXFSZ keeps its default
+    bool asNonRoot = false;  // as root, drop to the user nobody; as anyone else, stay so
+};
+
+struct ChildResult {
+    int status = -1; // the exit status, or -1 when a signal ended the program
+    int signal = 0;  // the signal that ended it, or 0
+    std::string out;
+    std::string err;
+};
+
+// A program running in a child process with no standard input, its outputs collected.
+class ChildProgram {
+public:
+    ChildProgram(const std::vector<std::string>& argv, const ChildOptions& options = {});
+    ~ChildProgram();
+    ChildProgram(const ChildProgram&) = delete;
+    ChildProgram& operator=(const ChildProgram&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // Reads both outputs to their end and waits for the program.
+    ChildResult wait();
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+    bool waited_ = false;
+};
+
+ChildResult runProgram(const std::vector<std::string>& argv, const ChildOptions& options = {});
+
+// Why a child cannot run as a user without root's rights, or "" when it can: tests that run as
+// root drop to the user nobody, which the system must know.
+std::string nonRootUnavailable();
+// Makes path the non-root child's own (chown to nobody when the tests run as root).
+void giveToNonRoot(const std::string& path);
 
 } // namespace glyvern::test

@@ -202,7 +202,7 @@ TEST_F(MainFormTest, FailedSaveKeepsModifiedAndSaveEnabled) {
     script.press("OK");
     form.ui->miSave->trigger();
     ASSERT_EQ(script.seen().size(), 1u);
-    EXPECT_EQ(script.seen()[0].text, "Cannot create file " + path + ".");
+    EXPECT_EQ(script.seen()[0].text, "Cannot create file " + path + ": No such file or directory.");
     EXPECT_EQ(commandState(form), (CommandState{true, true, true}));
     EXPECT_EQ(form.FileName, path);
 }
@@ -217,7 +217,8 @@ TEST_F(MainFormTest, FailedSaveAsKeepsTheNewNameForTheNextSave) {
     script.chooseFile(unreachable).press("OK");
     form.ui->miSaveAs->trigger();
     ASSERT_EQ(script.seen().size(), 2u);
-    EXPECT_EQ(script.seen()[1].text, "Cannot create file " + unreachable + ".");
+    EXPECT_EQ(script.seen()[1].text,
+              "Cannot create file " + unreachable + ": No such file or directory.");
     EXPECT_EQ(form.FileName, unreachable);
     EXPECT_EQ(commandState(form), (CommandState{true, true, true}));
 }
@@ -292,7 +293,7 @@ TEST_F(MainFormTest, YesOnCloseWhoseSaveFailsKeepsTheWindowOpen) {
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(script.titles(), QStringList({"Confirm", "Glyvern"}));
-    EXPECT_EQ(script.seen()[1].text, "Cannot create file " + path + ".");
+    EXPECT_EQ(script.seen()[1].text, "Cannot create file " + path + ": No such file or directory.");
     EXPECT_EQ(commandState(form), (CommandState{true, true, true}));
 }
 

@@ -334,7 +334,8 @@ TEST_F(GlyphCommandsTest, SaveBmpThatCannotCreateItsFileShowsWhyAndChangesNothin
     script.chooseFile(target).press("OK");
     form.ui->SaveBMP->trigger();
     ASSERT_EQ(script.seen().size(), 2u);
-    EXPECT_EQ(script.seen()[1].text, "Cannot create file " + target + ".");
+    EXPECT_EQ(script.seen()[1].text,
+              "Cannot create file " + target + ": No such file or directory.");
     EXPECT_EQ(state(), before);
 }
 
