@@ -115,6 +115,11 @@ const std::string& largestFontFile() {
     return path;
 }
 
+std::string cliPath() {
+    const char* other = std::getenv("GLYVERN_CLI");
+    return other != nullptr && *other != '\0' ? other : GLYVERN_CLI;
+}
+
 uint64_t fileSize(const std::string& path) {
     return std::filesystem::file_size(path);
 }

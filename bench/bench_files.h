@@ -20,4 +20,8 @@ std::string scratchPath(const std::string& name);
 
 uint64_t fileSize(const std::string& path);
 
+// The glyvern-cli to measure: this build's, or the one GLYVERN_CLI in the environment names
+// (an older build, to compare against).
+std::string cliPath();
+
 } // namespace glyvern::bench

@@ -1,16 +1,21 @@
-// Peak memory of loading a font file. Run without arguments it generates the largest file the
-// layout allows, loads it in a child process of its own (so nothing of the generation counts)
-// and prints the child's peak resident size against the file's size.
+// Peak memory of loading a font file, and of glyvern-cli's export-set (a typical set, and a set
+// of 224 glyphs of 255 × 255) and info (the largest file). Run without arguments it generates
+// the files, runs each case in a child process of its own (so nothing of the generation
+// counts) and prints the children's peak resident sizes, one "name value" a line.
 #include "bench_files.h"
 
 #include "fonts/font_file.h"
 
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -22,13 +27,19 @@ int loadOnly(const char* path) {
     return sets[9] ? 0 : 1;
 }
 
-long childPeakKiB(const std::string& path) {
-    char self[] = "/proc/self/exe";
-    std::string arg = path;
-    char load[] = "--load";
-    char* argv[] = {self, load, arg.data(), nullptr};
+// The child's reports go to /dev/null: this program's output is the figures alone.
+long childPeakKiB(std::vector<std::string> argv) {
+    std::vector<char*> raw;
+    for (std::string& a : argv)
+        raw.push_back(a.data());
+    raw.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, environ) != 0)
+    const int started = posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0)
         return -1;
     int status = 0;
     rusage usage{};
@@ -37,19 +48,55 @@ long childPeakKiB(const std::string& path) {
     return usage.ru_maxrss;
 }
 
+double mib(double bytes) {
+    return bytes / (1024.0 * 1024.0);
+}
+
+// The size of every file in folder together.
+double folderBytes(const std::string& folder) {
+    double total = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        total += static_cast<double>(entry.file_size());
+    return total;
+}
+
+bool printPeak(const char* name, std::vector<std::string> argv) {
+    const long peakKiB = childPeakKiB(std::move(argv));
+    if (peakKiB < 0) {
+        std::fprintf(stderr, "peak_memory: %s failed\n", name);
+        return false;
+    }
+    std::printf("%s %.1f\n", name, static_cast<double>(peakKiB) / 1024.0);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--load") == 0)
         return loadOnly(argv[2]);
-    const std::string& path = argc == 2 ? std::string(argv[1]) : glyvern::bench::largestFontFile();
-    const double fileMiB = static_cast<double>(glyvern::bench::fileSize(path)) / (1024.0 * 1024.0);
-    const long peakKiB = childPeakKiB(path);
+    namespace b = glyvern::bench;
+    const std::string path = argc == 2 ? std::string(argv[1]) : b::largestFontFile();
+    const double fileMiB = mib(static_cast<double>(b::fileSize(path)));
+    const long peakKiB = childPeakKiB({"/proc/self/exe", "--load", path});
     if (peakKiB < 0) {
         std::fprintf(stderr, "peak_memory: loading %s failed\n", path.c_str());
         return 1;
     }
     const double peakMiB = static_cast<double>(peakKiB) / 1024.0;
     std::printf("file_mib %.1f\npeak_mib %.1f\nratio %.3f\n", fileMiB, peakMiB, peakMiB / fileMiB);
-    return 0;
+    if (argc == 2)
+        return 0;
+
+    const std::string typicalOut = b::scratchPath("typical-set");
+    const std::string largestOut = b::scratchPath("largest-set");
+    bool ok = printPeak("export_set_typical_mib",
+                        {b::cliPath(), "export-set", b::typicalFontFile(), "0", typicalOut});
+    ok = printPeak("export_set_largest_mib",
+                   {b::cliPath(), "export-set", b::largestFontFile(), "0", largestOut}) &&
+         ok;
+    if (ok)
+        std::printf("largest_set_pictures_mib %.1f\n", mib(folderBytes(largestOut)));
+    ok = printPeak("info_largest_mib", {b::cliPath(), "info", b::largestFontFile()}) && ok;
+    return ok ? 0 : 1;
 }
