@@ -73,17 +73,18 @@ TEST_P(FontFileRoundTrip, LoadAndSaveReproducesEveryByte) {
     EXPECT_EQ(loadAndSave(dir, original), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, FontFileRoundTrip,
-    testing::Values(RoundTripCase{"Random", [] { return test::randomFontFile(7, 40); }},
-                    RoundTripCase{"LargestGlyphs", fileWithLargestGlyphs},
-                    RoundTripCase{"HeadsOnly", test::headsOnlyFontFile}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, FontFileRoundTrip,
+                         testing::Values(RoundTripCase{"Random",
+                                                       [] { return test::randomFontFile(7, 40); }},
+                                         RoundTripCase{"LargestGlyphs", fileWithLargestGlyphs},
+                                         RoundTripCase{"HeadsOnly", test::headsOnlyFontFile}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FontFileRead, FieldsLandInTheirPlaces) {
     FontFileBuilder file;
-    file.header(0xA5).glyph(2, 1, 0xEE, {0x8001, 0x7FFF}).glyph(255, 255, 3,
-        std::vector<uint16_t>(255 * 255, 0x1234));
+    file.header(0xA5)
+        .glyph(2, 1, 0xEE, {0x8001, 0x7FFF})
+        .glyph(255, 255, 3, std::vector<uint16_t>(255 * 255, 0x1234));
     file.glyph(1, 1, 0x5A, {0xBEEF});
     const TFontSets sets = test::setsFromBytes(file.bytes());
     const TCharacterSet& set = *sets[0];
@@ -162,13 +163,17 @@ TEST(FontFileRead, ForeignFileLoadsAsHeadsAndPixels) {
 
 TEST(FontFileRead, MissingFileOrFolderCannotBeOpened) {
     TempDir dir;
-    for (const std::string& path : {dir.file("missing.mul"), dir.path()}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("missing.mul"), ""},
+        {dir.path(), ": not a regular file"},
+    };
+    for (const auto& [path, reason] : cases) {
         TFontSets sets;
         try {
             ReadFontFile(path, sets);
             ADD_FAILURE() << "no error for " << path;
         } catch (const FileOpenError& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
+            EXPECT_EQ(std::string(e.what()), "Cannot open file " + path + reason);
         }
         EXPECT_FALSE(sets[0]);
     }
@@ -208,12 +213,16 @@ TEST(FontFileWrite, NullSlotsAreWrittenAsEmptySets) {
 TEST(FontFileWrite, CannotCreateInMissingFolderOrOverAFolder) {
     TempDir dir;
     const TFontSets sets = test::setsFromBytes(test::headsOnlyFontFile());
-    for (const std::string& path : {dir.file("no/such/folder/Fonts.mul"), dir.path()}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("no/such/folder/Fonts.mul"), "No such file or directory"},
+        {dir.path(), "Is a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
         try {
             WriteFontFile(path, sets);
             ADD_FAILURE() << "no error for " << path;
         } catch (const FileCreateError& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+            EXPECT_EQ(std::string(e.what()), "Cannot create file " + path + ": " + reason);
         }
     }
 }
