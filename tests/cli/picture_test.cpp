@@ -291,7 +291,7 @@ TEST(ImportRefusal, AHeaderTooLargeForAGlyphIsRefusedWithItsSize) {
     const test::ProgramResult one =
         runCli({"import", dir.file("f.mul"), "2", "65", dir.file("in/065.bmp")});
     EXPECT_EQ(one.status, 1);
-    EXPECT_EQ(one.err, test::failureText(message));
+    EXPECT_EQ(one.err, test::failureText(dir.file("in/065.bmp") + ": " + message));
     const test::ProgramResult set = runCli({"import-set", dir.file("f.mul"), "2", dir.file("in")});
     EXPECT_EQ(set.status, 1);
     EXPECT_EQ(set.err, test::failureText(dir.file("in/065.bmp") + ": " + message));
