@@ -52,30 +52,30 @@ std::string GlyphPictureName(int code) {
     return name;
 }
 
-void SetCharacterFromBitmap(TCharacterSet& set, Bitmap& bitmap, uint8_t index) {
-    checkIndex(index);
+TCharacter GlyphFromBitmap(const TCharacter& old, Bitmap& bitmap) {
     const int width = bitmap.width();
     const int height = bitmap.height();
     CheckGlyphPictureSize(width, height);
-
-    // Everything that can fail happens before the glyph is touched.
     bitmap.setPixelFormat(PixelFormat::Pf15Bit);
-    std::vector<uint16_t> pixels;
+    TCharacter glyph;
+    glyph.Width = static_cast<uint8_t>(width);
+    glyph.Height = static_cast<uint8_t>(height);
+    // A glyph that had pixels is released as a whole, its Extra included; one without keeps it.
+    glyph.Extra = old.Pixels.empty() ? old.Extra : 0;
     if (width > 0 && height > 0) {
-        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        glyph.Pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
         for (int r = 0; r < height; ++r) {
             const uint16_t* row = bitmap.scanLine15(r);
-            std::copy(row, row + width, pixels.begin() + static_cast<ptrdiff_t>(r) * width);
+            std::copy(row, row + width, glyph.Pixels.begin() + static_cast<ptrdiff_t>(r) * width);
         }
     }
+    return glyph;
+}
 
-    TCharacter& c = set.Characters[index];
-    // A glyph that had pixels is released as a whole, its Extra included; one without keeps it.
-    if (!c.Pixels.empty())
-        c.Extra = 0;
-    c.Pixels = std::move(pixels);
-    c.Width = static_cast<uint8_t>(width);
-    c.Height = static_cast<uint8_t>(height);
+void SetCharacterFromBitmap(TCharacterSet& set, Bitmap& bitmap, uint8_t index) {
+    checkIndex(index);
+    // Everything that can fail happens before the glyph is touched.
+    set.Characters[index] = GlyphFromBitmap(set.Characters[index], bitmap);
 }
 
 } // namespace glyvern

@@ -20,6 +20,10 @@ void CharacterToBitmap(const TCharacterSet& set, uint8_t index, Bitmap& bitmap);
 // the picture is wider or taller than 255 pixels; the glyph is then unchanged.
 void SetCharacterFromBitmap(TCharacterSet& set, Bitmap& bitmap, uint8_t index);
 
+// The glyph that SetCharacterFromBitmap would make of old and bitmap, leaving old as it is.
+// Throws as SetCharacterFromBitmap does.
+TCharacter GlyphFromBitmap(const TCharacter& old, Bitmap& bitmap);
+
 // Throws UnsupportedGraphicError with SetCharacterFromBitmap's message when a width × height
 // picture cannot become a glyph.
 void CheckGlyphPictureSize(int64_t width, int64_t height);

@@ -3,6 +3,7 @@
 #include "platform/bmp_codec.h"
 #include "platform/byte_source.h"
 #include "platform/errors.h"
+#include "platform/rgb555.h"
 #include "platform/safe_file_writer.h"
 
 #include <climits>
@@ -19,20 +20,6 @@ uint64_t bytesPerPixel(PixelFormat format) {
 
 std::string sizeText(int64_t width, int64_t height) {
     return std::to_string(width) + " × " + std::to_string(height);
-}
-
-// 0x00RRGGBB to 5-5-5: the low 3 bits of each channel are dropped.
-uint16_t to15(uint32_t rgb) {
-    return static_cast<uint16_t>(((rgb >> 9) & 0x7C00) | ((rgb >> 6) & 0x03E0) |
-                                 ((rgb >> 3) & 0x001F));
-}
-
-// 5-5-5 to 0x00RRGGBB: each channel's top bits repeat into its low bits, so 31 becomes 255.
-uint32_t to32(uint16_t word) {
-    const uint32_t r = (word >> 10) & 0x1F;
-    const uint32_t g = (word >> 5) & 0x1F;
-    const uint32_t b = word & 0x1F;
-    return ((r << 3 | r >> 2) << 16) | ((g << 3 | g >> 2) << 8) | (b << 3 | b >> 2);
 }
 
 } // namespace
@@ -56,13 +43,13 @@ void Bitmap::setPixelFormat(PixelFormat format) {
     if (format == PixelFormat::Pf15Bit) {
         std::vector<uint16_t> words(words32_.size());
         for (size_t i = 0; i < words.size(); ++i)
-            words[i] = to15(words32_[i]);
+            words[i] = wordFromRgb(words32_[i]);
         words15_ = std::move(words);
         std::vector<uint32_t>().swap(words32_);
     } else {
         std::vector<uint32_t> words(words15_.size());
         for (size_t i = 0; i < words.size(); ++i)
-            words[i] = to32(words15_[i]);
+            words[i] = rgbFrom555(words15_[i]);
         words32_ = std::move(words);
         std::vector<uint16_t>().swap(words15_);
     }

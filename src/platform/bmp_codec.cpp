@@ -3,6 +3,7 @@
 #include "platform/byte_source.h"
 #include "platform/errors.h"
 #include "platform/little_endian.h"
+#include "platform/rgb555.h"
 
 #include <algorithm>
 #include <array>
@@ -523,11 +524,6 @@ private:
     std::vector<uint8_t> buffer_;
 };
 
-uint16_t reduceTo15(uint32_t rgb) {
-    return static_cast<uint16_t>(((rgb >> 9) & 0x7C00) | ((rgb >> 6) & 0x03E0) |
-                                 ((rgb >> 3) & 0x001F));
-}
-
 } // namespace
 
 void encodeBmp(const Bitmap& bitmap, const ByteSink& sink) {
@@ -566,7 +562,7 @@ void encodeBmp(const Bitmap& bitmap, const ByteSink& sink) {
         } else {
             const uint32_t* words = bitmap.scanLine32(row);
             for (uint64_t x = 0; x < width; ++x)
-                out.put16(reduceTo15(words[x]));
+                out.put16(wordFromRgb(words[x]));
         }
         if (padded)
             out.put16(0);

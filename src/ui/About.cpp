@@ -1,6 +1,6 @@
 #include "ui/About.h"
 
-#include "ui/Application.h"
+#include "ui/ErrorHandling.h"
 #include "ui/FormSettings.h"
 #include "ui_About.h"
 

@@ -1,9 +1,11 @@
 #include "ui/DrawGrid.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPolygon>
 
 #include <algorithm>
@@ -155,6 +157,13 @@ void DrawGrid::paintCell(QPainter& painter, int column, int row) {
 
     if (state & Focused)
         drawFocusRect(painter, rect);
+    if (QPoint(column, row) == dropTarget_) {
+        painter.save();
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+        painter.restore();
+    }
 }
 
 void DrawGrid::drawFocusRect(QPainter& painter, const QRect& rect) {
@@ -188,6 +197,8 @@ void DrawGrid::mousePressEvent(QMouseEvent* event) {
     const QPoint point = toClient(event->position());
     if (event->button() == Qt::LeftButton) {
         const QPoint cell = cellAt(point);
+        pressedOnSelection_ = dragEnabled_ && cell == selection_;
+        pressPoint_ = point;
         setSelection(cell.x(), cell.y());
         dragging_ = true;
     }
@@ -197,13 +208,38 @@ void DrawGrid::mousePressEvent(QMouseEvent* event) {
 void DrawGrid::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_ || !(event->buttons() & Qt::LeftButton))
         return;
-    const QPoint cell = cellAt(toClient(event->position()));
+    const QPoint point = toClient(event->position());
+    if (pressedOnSelection_ &&
+        (point - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
+        dragging_ = false;
+        pressedOnSelection_ = false;
+        emit dragRequested(selection_.x(), selection_.y());
+        return;
+    }
+    const QPoint cell = cellAt(point);
     setSelection(cell.x(), cell.y());
 }
 
 void DrawGrid::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         dragging_ = false;
+        pressedOnSelection_ = false;
+    }
+}
+
+void DrawGrid::setDragEnabled(bool enabled) {
+    dragEnabled_ = enabled;
+}
+
+void DrawGrid::setDropTarget(const QPoint& cell) {
+    if (cell == dropTarget_)
+        return;
+    const QPoint old = dropTarget_;
+    dropTarget_ = cell;
+    if (old.x() >= 0)
+        invalidateCell(old.x(), old.y());
+    if (cell.x() >= 0)
+        invalidateCell(cell.x(), cell.y());
 }
 
 void DrawGrid::keyPressEvent(QKeyEvent* event) {

@@ -79,6 +79,13 @@ public:
     // Repaints one cell.
     void invalidateCell(int column, int row);
 
+    // With drags on, a left press on the cell already selected, then a move of the drag
+    // distance, emits dragRequested instead of moving the selection. Off at first.
+    void setDragEnabled(bool enabled);
+    // The cell framed in the highlight colour as the target of a drop; (-1, -1) for none.
+    void setDropTarget(const QPoint& cell);
+    QPoint dropTarget() const { return dropTarget_; }
+
     // The size of the client area that holds exactly the cells and the lines between them,
     // plus the border.
     QSize sizeHint() const override;
@@ -96,6 +103,8 @@ signals:
     // The user asked from the keyboard for the selected cell's menu: the Menu key or
     // Shift+F10.
     void menuKey();
+    // The user began to drag the selected cell (see setDragEnabled).
+    void dragRequested(int column, int row);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -121,6 +130,10 @@ private:
     QColor lineColor_{0xC0, 0xC0, 0xC0};
     QPoint selection_{0, 0};
     bool dragging_ = false;
+    bool dragEnabled_ = false;
+    bool pressedOnSelection_ = false;
+    QPoint pressPoint_;
+    QPoint dropTarget_{-1, -1};
     QPainter* canvas_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "fonts/windows_1252.h"
 #include "platform/bitmap.h"
+#include "platform/rgb555.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,14 +15,10 @@ namespace glyvern {
 
 namespace {
 
-// 5-5-5 word (bit 15 ignored) to 0x00RRGGBB, each 5-bit channel widened with its top bits
-// repeated into the low ones so 31 becomes 255. Plain arithmetic the compiler can vectorise:
-// converting whole sets of large glyphs is what a repaint after a set switch waits for.
+// Plain arithmetic the compiler can vectorise: converting whole sets of large glyphs is what a
+// repaint after a set switch waits for.
 inline uint32_t rgbOf15(uint32_t word) {
-    const uint32_t r = (word >> 10) & 0x1F;
-    const uint32_t g = (word >> 5) & 0x1F;
-    const uint32_t b = word & 0x1F;
-    return ((r << 3) | (r >> 2)) << 16 | ((g << 3) | (g >> 2)) << 8 | ((b << 3) | (b >> 2));
+    return rgbFrom555(word);
 }
 
 // Opaque pixels are their own premultiplied value; a pixel of the key colour is all zero.
@@ -111,6 +108,13 @@ QString characterLabel(int code) {
         return {};
     const std::optional<char32_t> c = windows1252ToUnicode(static_cast<uint8_t>(code));
     return c ? QString(QChar(static_cast<char16_t>(*c))) : QString();
+}
+
+QString glyphTitle(int code) {
+    const QString label = characterLabel(code);
+    if (label.isEmpty())
+        return QStringLiteral("code %1").arg(code);
+    return u'\'' + label + u'\'';
 }
 
 QImage bitmapImage(const Bitmap& bitmap) {

@@ -22,6 +22,10 @@ class Bitmap;
 // code 0x7F give an empty label.
 QString characterLabel(int code);
 
+// How commands name the glyph of character code: its label in quotes ('A'), or "code 129" when
+// the code has no label.
+QString glyphTitle(int code);
+
 // bitmap (either pixel format) as an image to draw: each pixel's 5-5-5 or 8-8-8 colour made
 // opaque, except that pixels of bitmap.transparentColor are left fully transparent when
 // bitmap.transparent is set.

@@ -4,24 +4,36 @@
 #include "platform/bitmap.h"
 #include "platform/errors.h"
 #include "ui/About.h"
-#include "ui/Application.h"
+#include "ui/ErrorHandling.h"
 #include "ui/FormSettings.h"
+#include "ui/GlyphClipboard.h"
 #include "ui/LetterEditor.h"
 #include "ui/Modal.h"
 #include "ui_MainForm.h"
 
 #include <QAbstractItemView>
+#include <QByteArray>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCompleter>
+#include <QCoreApplication>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QUndoStack>
+#include <QUrl>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,85 +46,7 @@ namespace {
 
 constexpr int FontNumItemHeight = 13;
 
-std::string localPath(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
-}
-
-QFileDialog* makeFileDialog(QWidget* parent, const QString& name, const QString& title,
-                            QFileDialog::AcceptMode mode) {
-    auto* dialog = new QFileDialog(parent, title);
-    dialog->setObjectName(name);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setAcceptMode(mode);
-    // A name typed for a file that does not exist is taken as it is; Load reports it.
-    dialog->setFileMode(QFileDialog::AnyFile);
-    if (mode == QFileDialog::AcceptSave)
-        dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    // A kept dialog hides rather than dies, and a name completion list opened from its name
-    // field would stay on screen over the main window, taking the next keys and clicks.
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
-        for (QCompleter* completer : dialog->findChildren<QCompleter*>()) {
-            if (QAbstractItemView* popup = completer->popup())
-                popup->hide();
-        }
-    });
-    return dialog;
-}
-
-// The folder of a file, or nothing for no file.
-QString folderOf(const QString& file) {
-    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
-}
-
-// Whether two names lead to the same file (the same file under two names, links included).
-bool sameFile(const QString& a, const QString& b) {
-    std::error_code error;
-    return !a.isEmpty() && !b.isEmpty() &&
-           std::filesystem::equivalent(localPath(a), localPath(b), error);
-}
-
 } // namespace
-
-void setDialogFilter(QFileDialog& dialog, const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns;
-        for (const QString& pattern : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
-            const QString p = pattern.trimmed();
-            // "*.*" is every file on the system the filters were written for; Qt's would
-            // demand a dot.
-            patterns << (p == u"*.*" ? QStringLiteral("*") : p);
-        }
-        entries << parts[i] + QLatin1String(" (") + patterns.join(u' ') + u')';
-    }
-
-    // The dialog may report its entry by its shown text or in full.
-    const QStringList old = dialog.nameFilters();
-    const QString selected = dialog.selectedNameFilter();
-    qsizetype chosen = old.indexOf(selected);
-    for (qsizetype i = 0; chosen < 0 && i < old.size(); ++i) {
-        if (old[i].startsWith(selected + QLatin1String(" (")))
-            chosen = i;
-    }
-
-    dialog.setNameFilters(entries);
-    if (chosen > 0 && chosen < entries.size())
-        dialog.selectNameFilter(entries[chosen]);
-}
-
-QString withBmpExtension(const QString& fileName) {
-    const qsizetype lastPart = fileName.lastIndexOf(u'/') + 1;
-    if (fileName.indexOf(u'.', lastPart) >= 0)
-        return fileName;
-    return fileName + QLatin1String(".bmp");
-}
-
-QString chosenFile(const QFileDialog& dialog) {
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? QString() : files.first();
-}
 
 QFileDialog& TfrmMain::OpenDialog() {
     if (!openDialog_) {
@@ -130,7 +64,10 @@ QFileDialog& TfrmMain::SaveDialog() {
     return *saveDialog_;
 }
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>()) {
+TfrmMain::TfrmMain(QWidget* parent)
+    : QMainWindow(parent), Sets(Document.sets()), FileName(Document.fileName()),
+      Loaded(Document.loadedField()), Modified(Document.modifiedField()),
+      ui(std::make_unique<Ui::TfrmMain>()) {
     ui->setupUi(this);
     useFormFont(*this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -172,6 +109,20 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
                 runHandler([&] { FontGridMouseDown(button, shift, x, y); });
             });
     connectHandler(ui->FontGrid, &DrawGrid::menuKey, this, &TfrmMain::FontGridMenuKey);
+    buildEditMenu();
+
+    // The window follows the document.
+    connect(&Document, &FontDocument::fileLoaded, this, &TfrmMain::fileLoaded);
+    connect(&Document, &FontDocument::glyphChanged, this, &TfrmMain::glyphChanged);
+    connect(&Document, &FontDocument::setChanged, this, &TfrmMain::setChanged);
+    connect(&Document, &FontDocument::modifiedChanged, ui->miSave, &QAction::setEnabled);
+
+    // Drops of pictures and of glyphs dragged from a cell.
+    ui->FontGrid->setAcceptDrops(true);
+    ui->FontGrid->setDragEnabled(true);
+    ui->FontGrid->installEventFilter(this);
+    connect(ui->FontGrid, &DrawGrid::dragRequested, this,
+            [this](int column, int row) { runHandler([&] { startGlyphDrag(column, row); }); });
 
     ui->FontGrid->setFocus();
     FormCreate();
@@ -180,8 +131,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate() {
-    Loaded = false;
-    Modified = false;
+    // A new document is neither loaded nor modified; nothing to set.
 }
 
 void TfrmMain::FontNumClick() {
@@ -206,30 +156,40 @@ void TfrmMain::miLoadClick() {
         return;
     lastFontFile_ = name;
 
-    // New sets first: a file that cannot be read leaves the window exactly as it was.
-    TFontSets fresh;
-    ReadFontFile(localPath(name), fresh);
-    Sets = std::move(fresh);
-    glyphCells_.clear(); // the images show the old sets
-    FileName = name;
+    // A file that cannot be read leaves the document, and so the window, as it was.
+    Document.load(name);
+}
 
+void TfrmMain::fileLoaded() {
+    glyphCells_.clear(); // the images show the old sets
     {
         const QSignalBlocker programsOwnChoice(ui->FontNum);
         ui->FontNum->setCurrentRow(0);
     }
     CurrentSet = static_cast<uint8_t>(ui->FontNum->currentRow());
-    Loaded = true;
-    // The changes were either saved or discarded before the dialog opened.
-    Modified = false;
     ui->FontGrid->update();
-    ui->miSave->setEnabled(false);
+    ui->miSave->setEnabled(Modified);
     ui->miSaveAs->setEnabled(true);
+    updateEditActions();
+}
+
+void TfrmMain::glyphChanged(int set, int index) {
+    if (set != CurrentSet)
+        return;
+    glyphCells_.forget(index);
+    ui->FontGrid->update(); // a large glyph reaches into the cells after it
+}
+
+void TfrmMain::setChanged(int set) {
+    if (set != CurrentSet)
+        return;
+    glyphCells_.clear();
+    ui->FontGrid->update();
 }
 
 void TfrmMain::miSaveClick() {
-    WriteFontFile(localPath(FileName), Sets);
-    Modified = false;
-    ui->miSave->setEnabled(false);
+    // The clean state moves here, and Save follows it.
+    Document.save();
 }
 
 void TfrmMain::miSaveAsClick() {
@@ -242,8 +202,7 @@ void TfrmMain::miSaveAsClick() {
         return;
     lastFontFile_ = name;
     // Taken before the write, so that after a failure Save still aims at the new name.
-    FileName = name;
-    executeSave();
+    Document.saveAs(name);
 }
 
 void TfrmMain::miExitClick() {
@@ -315,10 +274,8 @@ void TfrmMain::LoadBMPClick() {
             Bitmap bitmap;
             LoadGlyphPicture(localPath(name), bitmap);
             const int index = SelectedCharacter();
-            SetCharacterFromBitmap(*Sets[CurrentSet], bitmap, static_cast<uint8_t>(index));
-            glyphCells_.forget(index);
-            Modified = true;
-            ui->miSave->setEnabled(true);
+            replaceGlyph(index, GlyphFromBitmap(selectedGlyph(), bitmap),
+                         tr("Load BMP into %1").arg(glyphTitle(index + FirstCharCode)));
         }
     }
     // A cancelled dialog repaints too.
@@ -366,6 +323,245 @@ void TfrmMain::refuseOpenFontFile(const QString& picture) const {
     if (Loaded && sameFile(picture, FileName))
         throw Error(localPath(picture) +
                     " is the open font file; choose another name for the picture");
+}
+
+void TfrmMain::buildEditMenu() {
+    QUndoStack& stack = Document.undoStack();
+    QAction* undo = stack.createUndoAction(this, tr("&Undo"));
+    undo->setObjectName(QStringLiteral("miUndo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = stack.createRedoAction(this, tr("&Redo"));
+    redo->setObjectName(QStringLiteral("miRedo"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    QAction* first = ui->miEdit->actions().value(0);
+    ui->miEdit->insertAction(first, undo);
+    ui->miEdit->insertAction(first, redo);
+    ui->miEdit->insertSeparator(first);
+
+    PopupMenu->addSeparator();
+    for (QAction* action : {ui->miCut, ui->miCopy, ui->miPaste, ui->miDelete})
+        PopupMenu->addAction(action);
+    connectHandler(ui->miCut, &QAction::triggered, this, &TfrmMain::miCutClick);
+    connectHandler(ui->miCopy, &QAction::triggered, this, &TfrmMain::miCopyClick);
+    connectHandler(ui->miPaste, &QAction::triggered, this, &TfrmMain::miPasteClick);
+    connectHandler(ui->miDelete, &QAction::triggered, this, &TfrmMain::miDeleteClick);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &TfrmMain::updateEditActions);
+}
+
+void TfrmMain::updateEditActions() {
+    for (QAction* action : {ui->miCut, ui->miCopy, ui->miDelete})
+        action->setEnabled(Loaded);
+    ui->miPaste->setEnabled(Loaded && canPasteGlyph(QGuiApplication::clipboard()->mimeData()));
+}
+
+const TCharacter& TfrmMain::selectedGlyph() const {
+    return Document.glyph(CurrentSet, SelectedCharacter());
+}
+
+void TfrmMain::replaceGlyph(int index, TCharacter glyph, const QString& text) {
+    GlyphChange change;
+    change.replace(CurrentSet, index, std::move(glyph));
+    Document.change(std::move(change), text);
+}
+
+void TfrmMain::miCopyClick() {
+    if (!Loaded)
+        return;
+    QGuiApplication::clipboard()->setMimeData(glyphMimeData(selectedGlyph()));
+}
+
+void TfrmMain::miCutClick() {
+    if (!Loaded)
+        return;
+    const int index = SelectedCharacter();
+    QGuiApplication::clipboard()->setMimeData(glyphMimeData(selectedGlyph()));
+    TCharacter empty;
+    empty.Extra = selectedGlyph().Extra;
+    replaceGlyph(index, std::move(empty), tr("Cut %1").arg(glyphTitle(index + FirstCharCode)));
+}
+
+void TfrmMain::miPasteClick() {
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!Loaded || !canPasteGlyph(mime))
+        return;
+    const int index = SelectedCharacter();
+    replaceGlyph(index, pastedGlyph(*mime, selectedGlyph()),
+                 tr("Paste into %1").arg(glyphTitle(index + FirstCharCode)));
+}
+
+void TfrmMain::miDeleteClick() {
+    if (!Loaded)
+        return;
+    const int index = SelectedCharacter();
+    TCharacter empty;
+    empty.Extra = selectedGlyph().Extra;
+    replaceGlyph(index, std::move(empty), tr("Delete %1").arg(glyphTitle(index + FirstCharCode)));
+}
+
+namespace {
+
+constexpr char CellMimeType[] = "application/x-glyvern-cell";
+
+} // namespace
+
+// Names this window, the set and the cell, so that a drop can tell a drag from its own grid.
+QByteArray TfrmMain::cellToken(int index) const {
+    return QStringLiteral("%1:%2:%3:%4")
+        .arg(QCoreApplication::applicationPid())
+        .arg(reinterpret_cast<quintptr>(this))
+        .arg(CurrentSet)
+        .arg(index)
+        .toLatin1();
+}
+
+QMimeData* TfrmMain::glyphDragData(int index) const {
+    QMimeData* mime = glyphMimeData(Document.glyph(CurrentSet, index));
+    mime->setData(QLatin1String(CellMimeType), cellToken(index));
+    return mime;
+}
+
+// The cell a drag from this grid started from, or -1 for a drag from anywhere else.
+int TfrmMain::draggedCell(const QMimeData* mime) const {
+    if (!mime || !mime->hasFormat(QLatin1String(CellMimeType)))
+        return -1;
+    const QByteArray token = mime->data(QLatin1String(CellMimeType));
+    for (int index = 0; index < CharacterCount; ++index) {
+        if (token == cellToken(index))
+            return index;
+    }
+    return -1;
+}
+
+void TfrmMain::startGlyphDrag(int column, int row) {
+    if (!Loaded)
+        return;
+    auto* drag = new QDrag(ui->FontGrid);
+    drag->setMimeData(glyphDragData(row * GridColumns + column));
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+}
+
+namespace {
+
+QStringList localFiles(const QMimeData* mime) {
+    QStringList files;
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
+
+} // namespace
+
+bool TfrmMain::acceptsDrop(const QDropEvent* event) const {
+    const QMimeData* mime = event->mimeData();
+    return Loaded && mime &&
+           (mime->hasFormat(QLatin1String(GlyphMimeType)) || !localFiles(mime).isEmpty());
+}
+
+int TfrmMain::dropCell(const QDropEvent* event) const {
+    const DrawGrid& grid = *ui->FontGrid;
+    const QPoint cell = grid.cellAt(event->position().toPoint() - grid.clientRect().topLeft());
+    return cell.y() * GridColumns + cell.x();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ui->FontGrid)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!acceptsDrop(drag)) {
+            drag->ignore();
+            ui->FontGrid->setDropTarget(QPoint(-1, -1));
+            return true;
+        }
+        const int index = dropCell(drag);
+        ui->FontGrid->setDropTarget(QPoint(index % GridColumns, index / GridColumns));
+        const bool swap =
+            draggedCell(drag->mimeData()) >= 0 && (drag->modifiers() & Qt::ShiftModifier);
+        drag->setDropAction(swap ? Qt::MoveAction : Qt::CopyAction);
+        drag->accept();
+        return true;
+    }
+    case QEvent::DragLeave:
+        ui->FontGrid->setDropTarget(QPoint(-1, -1));
+        return true;
+    case QEvent::Drop: {
+        ui->FontGrid->setDropTarget(QPoint(-1, -1));
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!acceptsDrop(drop)) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        runHandler([&] { FontGridDrop(drop); });
+        return true;
+    }
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+}
+
+void TfrmMain::FontGridDrop(QDropEvent* event) {
+    const int index = dropCell(event);
+    const QMimeData* mime = event->mimeData();
+    if (const int from = draggedCell(mime); from >= 0) {
+        dropGlyph(from, index, event->modifiers() & Qt::ShiftModifier);
+    } else if (mime->hasFormat(QLatin1String(GlyphMimeType))) {
+        replaceGlyph(index, pastedGlyph(*mime, Document.glyph(CurrentSet, index)),
+                     tr("Drop into %1").arg(glyphTitle(index + FirstCharCode)));
+    } else {
+        dropFiles(localFiles(mime), index);
+    }
+}
+
+void TfrmMain::dropGlyph(int from, int to, bool swap) {
+    if (from == to)
+        return;
+    const QString source = glyphTitle(from + FirstCharCode);
+    const QString target = glyphTitle(to + FirstCharCode);
+    GlyphChange change;
+    change.replace(CurrentSet, to, Document.glyph(CurrentSet, from));
+    if (swap)
+        change.replace(CurrentSet, from, Document.glyph(CurrentSet, to));
+    Document.change(std::move(change), swap ? tr("Swap %1 and %2").arg(source, target)
+                                            : tr("Copy %1 to %2").arg(source, target));
+}
+
+// Each picture into the next cell, stopping at the last one; one that cannot be read stops the
+// drop before anything changes, naming it.
+void TfrmMain::dropFiles(const QStringList& files, int index) {
+    GlyphChange change;
+    int last = index;
+    for (const QString& file : files) {
+        if (last >= CharacterCount)
+            break;
+        Bitmap bitmap;
+        try {
+            LoadGlyphPicture(localPath(file), bitmap);
+        } catch (const FileOpenError&) {
+            throw; // names the file already
+        } catch (const FileReadError&) {
+            throw;
+        } catch (const Error& e) {
+            throw Error(localPath(file) + ": " + e.what());
+        }
+        change.replace(CurrentSet, last, GlyphFromBitmap(Document.glyph(CurrentSet, last), bitmap));
+        ++last;
+    }
+    if (change.empty())
+        return;
+    const QString first = glyphTitle(index + FirstCharCode);
+    const QString text = last - index == 1
+                             ? tr("Drop %1 into %2").arg(QFileInfo(files.first()).fileName(), first)
+                             : tr("Drop %1 pictures into %2 to %3")
+                                   .arg(last - index)
+                                   .arg(first, glyphTitle(last - 1 + FirstCharCode));
+    Document.change(std::move(change), text);
 }
 
 void TfrmMain::FormClose(QCloseEvent* event) {

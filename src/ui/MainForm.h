@@ -1,7 +1,9 @@
 #pragma once
 
+#include "document/font_document.h"
 #include "fonts/font_file.h"
 #include "ui/DrawGrid.h"
+#include "ui/FileDialogs.h"
 #include "ui/GlyphCellPainter.h"
 
 #include <QMainWindow>
@@ -10,6 +12,9 @@
 #include <cstdint>
 #include <memory>
 
+class QByteArray;
+class QDropEvent;
+class QMimeData;
 class QFileDialog;
 class QMenu;
 
@@ -22,31 +27,11 @@ namespace glyvern {
 class TfrmAbout;
 class TfrmLetterEditor;
 
-// The filter of the font file commands, in the "text|patterns|text|patterns" notation of the
-// form descriptions.
-inline constexpr char FontFileFilter[] = "Fonts.mul|Fonts.mul|All files (*.*)|*.*";
-// The filter of the glyph picture commands.
-inline constexpr char BmpFileFilter[] = "BMP picture (*.bmp)|*.bmp";
-
 // The glyph grid: 16 × 14 cells, one per glyph; the cell in column c and row r shows glyph
 // r × 16 + c. CellPitch is the distance from one cell to the next, a 35-pixel cell and its line.
 inline constexpr int GridColumns = 16;
 inline constexpr int GridRows = 14;
 inline constexpr int CellPitch = 36;
-
-// Gives dialog the entries of a "text|patterns|..." filter. Each entry shows only its text;
-// its patterns are separated by ";", match in any letter case, and "*.*" matches every file,
-// with or without a dot. The entry chosen last stays chosen when the new list has one at its
-// place.
-void setDialogFilter(QFileDialog& dialog, const QString& filter);
-
-// The file a dialog ended with, as an absolute path; empty when it has none.
-QString chosenFile(const QFileDialog& dialog);
-
-// fileName with ".bmp" appended when its last part has no extension. The extension is what
-// follows the last dot of the last part, the dot included, so a name ending in a dot has one;
-// a dot in a folder name does not count.
-QString withBmpExtension(const QString& fileName);
 
 // The main window: the menu bar with the file commands, the list of the ten font sets and the
 // glyph grid. It owns the font sets and everything that changes while the program runs.
@@ -56,13 +41,17 @@ public:
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // The ten sets; all slots are empty until the first load fills them, and a load that fails
-    // leaves them as they were.
-    TFontSets Sets;
-    // The file last chosen in Load... or Save as..., the target of Save; empty at first.
-    QString FileName;
-    bool Loaded = false;    // a font file has been loaded
-    bool Modified = false;  // a glyph was imported since the last load or save
+    // The font: its sets, its file and every change made to it, undoable. The window is a view
+    // of it and changes glyphs only through its commands.
+    FontDocument Document;
+    // The document's state under the names the window has always had, read-only: the ten sets
+    // (empty slots until the first load), the file last chosen in Load... or Save as... (the
+    // target of Save), whether a file was loaded, and whether the font differs from what was
+    // loaded or last saved.
+    const TFontSets& Sets;
+    const QString& FileName;
+    const bool& Loaded;
+    const bool& Modified;
     uint8_t CurrentSet = 0; // the set on show, 0 to 9
 
     // The other two windows, linked by the start-up; while null their commands do nothing.
@@ -77,8 +66,8 @@ public:
     // rest of the window, and start-up should not wait for it.
     QFileDialog& OpenDialog();
     QFileDialog& SaveDialog();
-    // The glyph menu (Save BMP, Load BMP). Not the grid's context menu: only a right click on a
-    // loaded font opens it.
+    // The glyph menu (Save BMP, Load BMP, then Cut, Copy, Paste and Delete). Not the grid's
+    // context menu: a right click, Shift+F10 or the Menu key opens it once a font is loaded.
     QMenu* PopupMenu = nullptr;
 
     // The glyph index of the grid's selection, 0 to 223.
@@ -115,8 +104,24 @@ public:
     void FormClose(QCloseEvent* event);
     // The Menu key or Shift+F10 on the grid: after a load, opens PopupMenu at the selected cell.
     void FontGridMenuKey();
+    // The Edit menu's glyph commands on the selected glyph of the current set, each one undo
+    // step: Copy puts the glyph on the clipboard exactly and as a picture; Cut copies, then
+    // deletes; Paste replaces the glyph from the clipboard; Delete makes the glyph 0 × 0, its
+    // third byte kept.
+    void miCutClick();
+    void miCopyClick();
+    void miPasteClick();
+    void miDeleteClick();
+    // A drop on the grid at client point pos: picture files fill the cell there and the cells
+    // after it, one file each, as one step; a glyph dragged from another cell is copied there,
+    // or with Shift swapped with it.
+    void FontGridDrop(QDropEvent* event);
+    // What a drag of glyph index of the current set carries: the glyph, its picture, and the
+    // cell it comes from, so that a drop on this grid copies or swaps.
+    QMimeData* glyphDragData(int index) const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -139,6 +144,20 @@ private:
     QString pictureFolder_;
     bool settleUnsavedChanges();
     void executeSave();
+    void buildEditMenu();
+    void updateEditActions();
+    void fileLoaded();
+    void glyphChanged(int set, int index);
+    void setChanged(int set);
+    bool acceptsDrop(const QDropEvent* event) const;
+    int dropCell(const QDropEvent* event) const;
+    void dropFiles(const QStringList& files, int index);
+    void dropGlyph(int from, int to, bool swap);
+    void startGlyphDrag(int column, int row);
+    void replaceGlyph(int index, TCharacter glyph, const QString& text);
+    const TCharacter& selectedGlyph() const;
+    QByteArray cellToken(int index) const;
+    int draggedCell(const QMimeData* mime) const;
 
     bool shownBefore_ = false;
     // The glyph images the grid draws, kept between paints.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fonts/font_file.h"
+#include "support/bmp_fixtures.h"
 #include "support/font_fixtures.h"
 #include "support/modal_script.h"
 #include "support/temp_dir.h"
@@ -58,13 +59,24 @@ protected:
         form.ui->miLoad->trigger();
     }
 
-    // What a glyph import does to the window (the glyph menu's Load BMP): one glyph changed,
-    // Modified set and Save enabled.
+    // A glyph import as the user makes it: Load BMP of a small picture made from seed into
+    // glyph 33 of the current set, through the real dialog answer and the document.
     void import(uint32_t seed = 5) {
         ASSERT_TRUE(form.Loaded);
-        fillGlyph(*form.Sets[form.CurrentSet], 33, 4, 3, 0, seed);
-        form.Modified = true;
-        form.ui->miSave->setEnabled(true);
+        std::vector<uint32_t> rgb(4 * 3);
+        for (size_t i = 0; i < rgb.size(); ++i)
+            rgb[i] =
+                ((seed * 2654435761u + static_cast<uint32_t>(i) * 40503u) & 0xF8F8F8u) | 0x080808u;
+        const std::string picture = dir.file("import-" + std::to_string(seed) + ".bmp");
+        writeBytes(picture, bmp24(4, 3, rgb));
+        const QPoint selection = form.ui->FontGrid->selection();
+        form.ui->FontGrid->setSelection(33 % 16, 33 / 16);
+        {
+            ModalScript script;
+            script.chooseFile(QString::fromStdString(picture));
+            form.ui->LoadBMP->trigger();
+        }
+        form.ui->FontGrid->setSelection(selection.x(), selection.y());
     }
 
     // The file the window's sets would make.

@@ -38,7 +38,9 @@ protected:
         grid().setSelection(Cell % 16, Cell / 16);
     }
 
-    TCharacter& glyph(int index = Cell) { return form.Sets[form.CurrentSet]->Characters[index]; }
+    const TCharacter& glyph(int index = Cell) {
+        return form.Sets[form.CurrentSet]->Characters[index];
+    }
 
     void saveBmp(const QString& name) {
         ModalScript script;
@@ -264,8 +266,9 @@ TEST_P(LoadBmpFailure, ShowsItsMessageAndChangesNothing) {
     const FailureCase& c = GetParam();
     // Modified and Save both ways: as after a load, and as after an earlier import
     for (const bool earlierImport : {false, true}) {
-        form.Modified = earlierImport;
-        form.ui->miSave->setEnabled(earlierImport);
+        if (earlierImport)
+            import();
+        ASSERT_EQ(form.Modified, earlierImport);
         const State before = state();
         const std::string name = std::string(c.name) + ".bmp";
         if (c.picture)

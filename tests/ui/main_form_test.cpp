@@ -115,13 +115,16 @@ TEST_F(MainFormTest, GridHasTheFocusFirstAndTabGoesToTheListButNotToTheHiddenBut
 
 TEST_F(MainFormTest, MenuBarAndFileMenuCarryTheAccessKeysThePlatformWouldGive) {
     EXPECT_EQ(form.menuBar()->objectName(), "MainMenu1");
-    EXPECT_EQ(texts(form.menuBar()->actions()), withAccessKeys({"File", "About"}));
+    EXPECT_EQ(texts(form.menuBar()->actions()), withAccessKeys({"File", "Edit", "About"}));
     EXPECT_EQ(form.menuBar()->actions().value(0), form.ui->miFile->menuAction());
-    EXPECT_EQ(form.menuBar()->actions().value(1), form.ui->miAbout);
+    EXPECT_EQ(form.menuBar()->actions().value(1), form.ui->miEdit->menuAction());
+    EXPECT_EQ(form.menuBar()->actions().value(2), form.ui->miAbout);
     EXPECT_EQ(texts(form.ui->miFile->actions()),
               withAccessKeys({"Load...", "Save", "Save as...", "Exit"}));
     EXPECT_EQ(texts(form.ui->miFile->actions()),
               QStringList({"&Load...", "&Save", "S&ave as...", "&Exit"}));
+    EXPECT_EQ(texts(form.ui->miEdit->actions()),
+              QStringList({"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Delete"}));
 }
 
 struct MenuItem {
@@ -152,6 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                     MenuItem{"miSaveAs", "S&ave as...", QKeySequence(), false},
                     MenuItem{"miExit", "&Exit", QKeySequence(), true},
                     MenuItem{"miAbout", "&About", QKeySequence(), true},
+                    MenuItem{"miUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), false},
+                    MenuItem{"miRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                             false},
+                    MenuItem{"miCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), false},
+                    MenuItem{"miCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), false},
+                    MenuItem{"miPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), false},
+                    MenuItem{"miDelete", "&Delete", QKeySequence(Qt::Key_Delete), false},
                     // the two actions, which no menu item is linked to
                     MenuItem{"Save", "Save", QKeySequence(), true},
                     MenuItem{"SaveAs", "SaveAs", QKeySequence(), false}),

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "fonts/font_set.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace glyvern {
+
+// A glyph exactly as the font holds it, for the clipboard and for drags between windows:
+// the four bytes "GLY1", Width, Height, Extra, then Width × Height pixel words, little-endian,
+// rows from the top (bit 15 included).
+std::vector<uint8_t> EncodeGlyphClip(const TCharacter& glyph);
+
+// The glyph in bytes made by EncodeGlyphClip; nothing when they are not exactly such bytes.
+// A glyph 0 wide or 0 high has no pixels.
+std::optional<TCharacter> DecodeGlyphClip(const uint8_t* data, size_t size);
+
+} // namespace glyvern

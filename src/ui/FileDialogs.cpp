@@ -1,0 +1,92 @@
+#include "ui/FileDialogs.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace glyvern {
+
+std::string localPath(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+QFileDialog* makeFileDialog(QWidget* parent, const QString& name, const QString& title,
+                            QFileDialog::AcceptMode mode) {
+    auto* dialog = new QFileDialog(parent, title);
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setAcceptMode(mode);
+    // A name typed for a file that does not exist is taken as it is; Load reports it.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave)
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    // A kept dialog hides rather than dies, and a name completion list opened from its name
+    // field would stay on screen over the main window, taking the next keys and clicks.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (QCompleter* completer : dialog->findChildren<QCompleter*>()) {
+            if (QAbstractItemView* popup = completer->popup())
+                popup->hide();
+        }
+    });
+    return dialog;
+}
+
+// The folder of a file, or nothing for no file.
+QString folderOf(const QString& file) {
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+}
+
+// Whether two names lead to the same file (the same file under two names, links included).
+bool sameFile(const QString& a, const QString& b) {
+    std::error_code error;
+    return !a.isEmpty() && !b.isEmpty() &&
+           std::filesystem::equivalent(localPath(a), localPath(b), error);
+}
+
+void setDialogFilter(QFileDialog& dialog, const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
+            const QString p = pattern.trimmed();
+            // "*.*" is every file on the system the filters were written for; Qt's would
+            // demand a dot.
+            patterns << (p == u"*.*" ? QStringLiteral("*") : p);
+        }
+        entries << parts[i] + QLatin1String(" (") + patterns.join(u' ') + u')';
+    }
+
+    // The dialog may report its entry by its shown text or in full.
+    const QStringList old = dialog.nameFilters();
+    const QString selected = dialog.selectedNameFilter();
+    qsizetype chosen = old.indexOf(selected);
+    for (qsizetype i = 0; chosen < 0 && i < old.size(); ++i) {
+        if (old[i].startsWith(selected + QLatin1String(" (")))
+            chosen = i;
+    }
+
+    dialog.setNameFilters(entries);
+    if (chosen > 0 && chosen < entries.size())
+        dialog.selectNameFilter(entries[chosen]);
+}
+
+QString withBmpExtension(const QString& fileName) {
+    const qsizetype lastPart = fileName.lastIndexOf(u'/') + 1;
+    if (fileName.indexOf(u'.', lastPart) >= 0)
+        return fileName;
+    return fileName + QLatin1String(".bmp");
+}
+
+QString chosenFile(const QFileDialog& dialog) {
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+} // namespace glyvern

@@ -1,0 +1,84 @@
+#include "ui/GlyphClipboard.h"
+
+#include "fonts/glyph_bitmap.h"
+#include "fonts/glyph_clip.h"
+#include "platform/bitmap.h"
+#include "platform/errors.h"
+#include "platform/rgb555.h"
+
+#include <QByteArray>
+#include <QMimeData>
+
+#include <optional>
+
+namespace glyvern {
+
+namespace {
+
+constexpr int OpaqueFrom = 128; // alpha at which a pasted pixel counts as drawn
+
+std::optional<TCharacter> ownGlyph(const QMimeData& mime) {
+    if (!mime.hasFormat(QLatin1String(GlyphMimeType)))
+        return std::nullopt;
+    const QByteArray bytes = mime.data(QLatin1String(GlyphMimeType));
+    return DecodeGlyphClip(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                           static_cast<size_t>(bytes.size()));
+}
+
+} // namespace
+
+QImage glyphPicture(const TCharacter& glyph) {
+    if (glyph.Width == 0 || glyph.Height == 0 || glyph.Pixels.size() < pixelCount(glyph))
+        return QImage();
+    QImage picture(glyph.Width, glyph.Height, QImage::Format_ARGB32);
+    for (int y = 0; y < glyph.Height; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const uint16_t* in = glyph.Pixels.data() + static_cast<size_t>(y) * glyph.Width;
+        for (int x = 0; x < glyph.Width; ++x)
+            out[x] = in[x] == 0 ? 0u : 0xFF000000u | rgbFrom555(in[x]);
+    }
+    return picture;
+}
+
+QMimeData* glyphMimeData(const TCharacter& glyph) {
+    auto* mime = new QMimeData;
+    const std::vector<uint8_t> exact = EncodeGlyphClip(glyph);
+    mime->setData(QLatin1String(GlyphMimeType),
+                  QByteArray(reinterpret_cast<const char*>(exact.data()),
+                             static_cast<qsizetype>(exact.size())));
+    const QImage picture = glyphPicture(glyph);
+    if (!picture.isNull())
+        mime->setImageData(picture);
+    return mime;
+}
+
+bool canPasteGlyph(const QMimeData* mime) {
+    return mime && (mime->hasFormat(QLatin1String(GlyphMimeType)) || mime->hasImage());
+}
+
+TCharacter glyphFromPicture(const QImage& picture, const TCharacter& old) {
+    if (picture.isNull())
+        throw Error("The clipboard holds no picture that can be pasted");
+    CheckGlyphPictureSize(picture.width(), picture.height());
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    Bitmap bitmap;
+    bitmap.setPixelFormat(PixelFormat::Pf32Bit);
+    bitmap.setSize(argb.width(), argb.height());
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uint32_t* out = bitmap.scanLine32(y);
+        for (int x = 0; x < argb.width(); ++x)
+            out[x] = qAlpha(in[x]) < OpaqueFrom ? 0u : in[x] & 0xFFFFFFu;
+    }
+    return GlyphFromBitmap(old, bitmap);
+}
+
+TCharacter pastedGlyph(const QMimeData& mime, const TCharacter& old) {
+    if (std::optional<TCharacter> glyph = ownGlyph(mime))
+        return *std::move(glyph);
+    if (mime.hasImage())
+        return glyphFromPicture(qvariant_cast<QImage>(mime.imageData()), old);
+    throw Error("The clipboard holds no glyph or picture to paste");
+}
+
+} // namespace glyvern

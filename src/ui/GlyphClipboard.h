@@ -1,0 +1,33 @@
+#pragma once
+
+#include "fonts/font_set.h"
+
+#include <QImage>
+#include <QString>
+
+class QMimeData;
+
+namespace glyvern {
+
+// The MIME type of a glyph exactly as the font holds it (see EncodeGlyphClip), so that a copy
+// pasted into this or another Glyvern is exact.
+inline constexpr char GlyphMimeType[] = "application/x-glyvern-glyph";
+
+// glyph as a picture for other programs: word 0 fully transparent, every other word opaque in
+// its colour. A glyph without pixels gives a null image.
+QImage glyphPicture(const TCharacter& glyph);
+
+// What a copy of glyph puts on the clipboard or in a drag: the exact glyph and its picture.
+QMimeData* glyphMimeData(const TCharacter& glyph);
+
+// Whether mime holds something Paste can use: a glyph of our own type or any image.
+bool canPasteGlyph(const QMimeData* mime);
+
+// The glyph that pasting mime over old makes: our own type as it is, else the image reduced as
+// Load BMP reduces a picture, with alpha below 128 becoming word 0. Throws Error when mime
+// holds neither, and UnsupportedGraphicError with Load BMP's message for an image wider or
+// taller than 255 pixels.
+TCharacter pastedGlyph(const QMimeData& mime, const TCharacter& old);
+TCharacter glyphFromPicture(const QImage& picture, const TCharacter& old);
+
+} // namespace glyvern
