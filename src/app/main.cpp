@@ -3,12 +3,26 @@
 #include "platform/save_interrupt.h"
 #include "ui/Application.h"
 
+#include <QCoreApplication>
 #include <QIcon>
+#include <QStringList>
+
+#include <optional>
 
 int main(int argc, char* argv[]) {
     glyvern::installSaveInterruptHandlers(); // a save cut short leaves no temporary file
+    QStringList files;
+    {
+        // --help and --version need no display, so they are answered before there is one.
+        QCoreApplication commandLine(argc, argv);
+        glyvern::describeApplication();
+        if (const std::optional<int> status =
+                glyvern::parseCommandLine(commandLine.arguments(), files))
+            return *status;
+    }
     glyvern::TApplication application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/glyvern.png")));
+    application.setStartFiles(files);
     application.createForms();
     return application.run();
 }

@@ -7,9 +7,14 @@
 
 #include "platform/errors.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QMessageBox>
+#include <QTextStream>
+#include <QTimer>
 
 #include <new>
+#include <utility>
 
 namespace glyvern {
 
@@ -52,9 +57,16 @@ void handleException(std::exception_ptr p) noexcept {
     }
 }
 
+void describeApplication() {
+    // The organisation also names where the settings are kept.
+    QCoreApplication::setOrganizationName(QString::fromLatin1(ApplicationTitle));
+    QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GLYVERN_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("glyvern"));
+}
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QString::fromLatin1(ApplicationTitle));
-    setDesktopFileName(QStringLiteral("glyvern"));
+    describeApplication();
 }
 
 TApplication::~TApplication() = default;
@@ -84,10 +96,43 @@ void TApplication::createForms() {
     frmMain_->frmLetterEditor = frmLetterEditor_.get();
 }
 
+std::optional<int> parseCommandLine(const QStringList& arguments, QStringList& files) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "glyvern", "An editor for the bitmap fonts of a game client's font file."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QCoreApplication::translate("glyvern", "The font file to open."),
+                                 QStringLiteral("[FILE]"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << "\n\n" << parser.helpText();
+        return 1;
+    }
+    if (parser.isSet(help)) {
+        out << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << '\n';
+        return 0;
+    }
+    files = parser.positionalArguments();
+    return std::nullopt;
+}
+
 int TApplication::run() {
     if (!frmMain_)
         return 0;
     frmMain_->show();
+    if (!startFiles_.isEmpty()) {
+        // Once the window is up, so that an error box stands over it.
+        QTimer::singleShot(0, frmMain_.get(),
+                           [this] { frmMain_->openAtStart(std::exchange(startFiles_, {})); });
+    }
     return exec();
 }
 

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace glyvern {
 
@@ -17,6 +19,16 @@ class TfrmLetterEditor;
 // The application object, titled ApplicationTitle. No exception unwinds through its event loop:
 // whatever leaves an event handler is caught in notify and shown by handleException, and the loop
 // goes on.
+// Names the program for Qt: its name, version and desktop file, and the organisation under
+// which its settings are kept. The application object does it; the command line needs it before.
+void describeApplication();
+
+// Reads the program's arguments: [--help] [--version] [FILE...]. --help and --version print to
+// standard output, a wrong option to standard error, and give the exit status to end with;
+// otherwise files gets the files named and nothing is returned. Needs an application object of
+// any kind, but no display.
+std::optional<int> parseCommandLine(const QStringList& arguments, QStringList& files);
+
 class TApplication : public QApplication {
     Q_OBJECT
 public:
@@ -28,7 +40,11 @@ public:
     // Creates the main window, the About window and the colour editor window, in that order,
     // and links them. The first is the main form: closing it ends run.
     void createForms();
-    // Shows the main form and runs the message loop until it closes; returns the exit code.
+    // The files named on the command line, for run to open.
+    void setStartFiles(const QStringList& files) { startFiles_ = files; }
+
+    // Shows the main form, opens the first file named on the command line, and runs the message
+    // loop until the main form closes; returns the exit code.
     int run();
 
     TfrmMain* mainForm() const { return frmMain_.get(); }
@@ -39,6 +55,7 @@ private:
     std::unique_ptr<TfrmMain> frmMain_;
     std::unique_ptr<TfrmAbout> frmAbout_;
     std::unique_ptr<TfrmLetterEditor> frmLetterEditor_;
+    QStringList startFiles_;
 };
 
 } // namespace glyvern

@@ -4,6 +4,7 @@
 #include "platform/bitmap.h"
 #include "platform/errors.h"
 #include "ui/About.h"
+#include "ui/EditorSettings.h"
 #include "ui/ErrorHandling.h"
 #include "ui/FormSettings.h"
 #include "ui/GlyphClipboard.h"
@@ -110,6 +111,10 @@ TfrmMain::TfrmMain(QWidget* parent)
             });
     connectHandler(ui->FontGrid, &DrawGrid::menuKey, this, &TfrmMain::FontGridMenuKey);
     buildEditMenu();
+    buildRecentMenu();
+    // The places the dialogs proposed when the editor last ran.
+    lastFontFile_ = EditorSettings::lastFontFile();
+    pictureFolder_ = EditorSettings::pictureFolder();
 
     // The window follows the document.
     connect(&Document, &FontDocument::fileLoaded, this, &TfrmMain::fileLoaded);
@@ -154,10 +159,76 @@ void TfrmMain::miLoadClick() {
     const QString name = chosenFile(OpenDialog());
     if (name.isEmpty())
         return;
-    lastFontFile_ = name;
+    openFile(name);
+}
 
+void TfrmMain::openFile(const QString& path) {
+    rememberFontFile(path);
     // A file that cannot be read leaves the document, and so the window, as it was.
-    Document.load(name);
+    Document.load(path);
+}
+
+void TfrmMain::openRecentFile(const QString& path) {
+    if (!settleUnsavedChanges())
+        return;
+    if (!QFileInfo::exists(path)) {
+        EditorSettings::removeRecentFile(path);
+        throw Error(localPath(path) + " no longer exists; it was removed from the recent files");
+    }
+    openFile(path);
+}
+
+void TfrmMain::openAtStart(const QStringList& files) {
+    if (files.isEmpty())
+        return;
+    runHandler([&] { openFile(QFileInfo(files.first()).absoluteFilePath()); });
+    if (files.size() > 1) {
+        QMessageBox box(QMessageBox::Information, QString::fromLatin1(ApplicationTitle),
+                        tr("Glyvern opens one font file at a time; these were not opened:\n%1")
+                            .arg(files.mid(1).join(u'\n')),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("IgnoredFilesBox"));
+        execModal(box);
+    }
+}
+
+void TfrmMain::rememberFontFile(const QString& path) {
+    lastFontFile_ = path;
+    EditorSettings::setLastFontFile(path);
+}
+
+void TfrmMain::buildRecentMenu() {
+    RecentMenu = new QMenu(tr("&Open Recent"), this);
+    RecentMenu->setObjectName(QStringLiteral("miOpenRecent"));
+    ui->miFile->insertMenu(ui->miSave, RecentMenu);
+    connect(RecentMenu, &QMenu::aboutToShow, this, &TfrmMain::fillRecentMenu);
+    fillRecentMenu();
+}
+
+// The recent files with the access keys 1 to 8, then Clear.
+void TfrmMain::fillRecentMenu() {
+    RecentMenu->clear();
+    const QStringList files = EditorSettings::recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString file = files[i];
+        QAction* item = RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file));
+        connect(item, &QAction::triggered, this,
+                [this, file] { runHandler([&] { openRecentFile(file); }); });
+    }
+    RecentMenu->addSeparator();
+    QAction* clear = RecentMenu->addAction(tr("&Clear"));
+    clear->setObjectName(QStringLiteral("miClearRecent"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        EditorSettings::clearRecentFiles();
+        fillRecentMenu();
+    });
+    RecentMenu->menuAction()->setEnabled(!files.isEmpty());
+}
+
+void TfrmMain::addRecentFile(const QString& path) {
+    EditorSettings::addRecentFile(path);
+    fillRecentMenu();
 }
 
 void TfrmMain::fileLoaded() {
@@ -171,6 +242,7 @@ void TfrmMain::fileLoaded() {
     ui->miSave->setEnabled(Modified);
     ui->miSaveAs->setEnabled(true);
     updateEditActions();
+    addRecentFile(FileName);
 }
 
 void TfrmMain::glyphChanged(int set, int index) {
@@ -190,6 +262,7 @@ void TfrmMain::setChanged(int set) {
 void TfrmMain::miSaveClick() {
     // The clean state moves here, and Save follows it.
     Document.save();
+    addRecentFile(FileName);
 }
 
 void TfrmMain::miSaveAsClick() {
@@ -200,9 +273,10 @@ void TfrmMain::miSaveAsClick() {
     const QString name = chosenFile(SaveDialog());
     if (name.isEmpty())
         return;
-    lastFontFile_ = name;
+    rememberFontFile(name);
     // Taken before the write, so that after a failure Save still aims at the new name.
     Document.saveAs(name);
+    addRecentFile(name);
 }
 
 void TfrmMain::miExitClick() {
@@ -316,6 +390,7 @@ void TfrmMain::proposePicture(QFileDialog& dialog, const QString& name) {
 void TfrmMain::rememberPicture(const QString& file) {
     lastPicture_ = file;
     pictureFolder_ = folderOf(file);
+    EditorSettings::setPictureFolder(pictureFolder_);
 }
 
 // Compares the files, not the names: another spelling or a link of the font is the font.

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -102,6 +103,17 @@ public:
     void LoadBMPClick();
     // Lets event close the window unless unsaved changes must be kept: asks first when Modified.
     void FormClose(QCloseEvent* event);
+    // Loads the font file at path as File > Load... would, after the question about unsaved
+    // changes has been settled.
+    void openFile(const QString& path);
+    // File > Open Recent: a file that no longer exists is removed from the list, with a message.
+    void openRecentFile(const QString& path);
+    // The files named on the command line: the first is opened (a failure shows the error box
+    // over the window, which then works as usual); the others are named as not opened.
+    void openAtStart(const QStringList& files);
+    // File > Open Recent, the last font files loaded or saved.
+    QMenu* RecentMenu = nullptr;
+
     // The Menu key or Shift+F10 on the grid: after a load, opens PopupMenu at the selected cell.
     void FontGridMenuKey();
     // The Edit menu's glyph commands on the selected glyph of the current set, each one undo
@@ -145,6 +157,10 @@ private:
     bool settleUnsavedChanges();
     void executeSave();
     void buildEditMenu();
+    void buildRecentMenu();
+    void fillRecentMenu();
+    void addRecentFile(const QString& path);
+    void rememberFontFile(const QString& path);
     void updateEditActions();
     void fileLoaded();
     void glyphChanged(int set, int index);

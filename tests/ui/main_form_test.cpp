@@ -120,9 +120,9 @@ TEST_F(MainFormTest, MenuBarAndFileMenuCarryTheAccessKeysThePlatformWouldGive) {
     EXPECT_EQ(form.menuBar()->actions().value(1), form.ui->miEdit->menuAction());
     EXPECT_EQ(form.menuBar()->actions().value(2), form.ui->miAbout);
     EXPECT_EQ(texts(form.ui->miFile->actions()),
-              withAccessKeys({"Load...", "Save", "Save as...", "Exit"}));
+              withAccessKeys({"Load...", "Open Recent", "Save", "Save as...", "Exit"}));
     EXPECT_EQ(texts(form.ui->miFile->actions()),
-              QStringList({"&Load...", "&Save", "S&ave as...", "&Exit"}));
+              QStringList({"&Load...", "&Open Recent", "&Save", "S&ave as...", "&Exit"}));
     EXPECT_EQ(texts(form.ui->miEdit->actions()),
               QStringList({"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Delete"}));
 }

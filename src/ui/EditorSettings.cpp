@@ -1,0 +1,99 @@
+#include "ui/EditorSettings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QVariant>
+
+namespace glyvern {
+
+namespace {
+
+const QString RecentKey = QStringLiteral("recentFiles");
+const QString FontFileKey = QStringLiteral("dialogs/lastFontFile");
+const QString PictureFolderKey = QStringLiteral("dialogs/pictureFolder");
+
+// A remembered path, or nothing when the settings hold something else there.
+QString pathValue(const QSettings& settings, const QString& key) {
+    const QVariant value = settings.value(key);
+    if (value.typeId() != QMetaType::QString)
+        return {};
+    const QString path = value.toString();
+    return QDir::isAbsolutePath(path) ? QDir::cleanPath(path) : QString();
+}
+
+QStringList cleanList(const QStringList& paths) {
+    QStringList result;
+    for (const QString& path : paths) {
+        if (path.isEmpty() || !QDir::isAbsolutePath(path))
+            continue;
+        const QString clean = QDir::cleanPath(path);
+        if (!result.contains(clean))
+            result << clean;
+        if (result.size() == EditorSettings::MaxRecentFiles)
+            break;
+    }
+    return result;
+}
+
+void writeRecent(const QStringList& paths) {
+    QSettings settings;
+    settings.setValue(RecentKey, cleanList(paths));
+}
+
+} // namespace
+
+QStringList EditorSettings::recentFiles() {
+    const QSettings settings;
+    const QVariant value = settings.value(RecentKey);
+    QStringList paths;
+    if (value.typeId() == QMetaType::QStringList)
+        paths = value.toStringList();
+    else if (value.typeId() == QMetaType::QString)
+        paths << value.toString(); // a list of one is stored as a plain value
+    else if (value.typeId() == QMetaType::QVariantList) {
+        for (const QVariant& item : value.toList()) {
+            if (item.typeId() == QMetaType::QString)
+                paths << item.toString();
+        }
+    }
+    return cleanList(paths);
+}
+
+void EditorSettings::addRecentFile(const QString& path) {
+    if (path.isEmpty())
+        return;
+    QStringList paths = recentFiles();
+    const QString clean =
+        QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+    paths.removeAll(clean);
+    paths.prepend(clean);
+    writeRecent(paths);
+}
+
+void EditorSettings::removeRecentFile(const QString& path) {
+    QStringList paths = recentFiles();
+    paths.removeAll(QDir::cleanPath(path));
+    writeRecent(paths);
+}
+
+void EditorSettings::clearRecentFiles() {
+    writeRecent({});
+}
+
+QString EditorSettings::lastFontFile() {
+    return pathValue(QSettings(), FontFileKey);
+}
+
+void EditorSettings::setLastFontFile(const QString& path) {
+    QSettings().setValue(FontFileKey, path);
+}
+
+QString EditorSettings::pictureFolder() {
+    return pathValue(QSettings(), PictureFolderKey);
+}
+
+void EditorSettings::setPictureFolder(const QString& folder) {
+    QSettings().setValue(PictureFolderKey, folder);
+}
+
+} // namespace glyvern

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace glyvern {
+
+// What the editor remembers between runs, kept through QSettings in the desktop's usual place
+// (the application object names it). Whatever the settings hold is checked on reading: a value
+// of the wrong kind, or a settings file that cannot be read, reads as nothing remembered.
+class EditorSettings {
+public:
+    static constexpr int MaxRecentFiles = 8;
+
+    // The font files last loaded or saved, most recent first, at most MaxRecentFiles, each an
+    // absolute path listed once.
+    static QStringList recentFiles();
+    // Puts path first (an absolute path; moved up when already listed) and drops the oldest
+    // beyond the limit.
+    static void addRecentFile(const QString& path);
+    static void removeRecentFile(const QString& path);
+    static void clearRecentFiles();
+
+    // The font file the font dialogs proposed last, and the folder of the last picture.
+    static QString lastFontFile();
+    static void setLastFontFile(const QString& path);
+    static QString pictureFolder();
+    static void setPictureFolder(const QString& folder);
+};
+
+} // namespace glyvern
