@@ -160,7 +160,8 @@ BmpVariant rle8Delta() {
             PixelFormat::Pf32Bit,
             {c(3), c(4), c(5), k, k, k, //
              k, k, k, k, k, c(2),       //
-             c(1), c(1), c(1), k, k, k}};
+             c(1), c(1), c(1), k, k, k},
+            "Qt leaves the pixels a delta or an end of row skips undefined"};
 }
 
 // RLE4 by hand on a 5 × 2 picture: a run alternating two nibbles and an odd literal.
