@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/commands.h"
+#include "cli/recolour_command.h"
 #include "fonts/font_file.h"
 #include "platform/errors.h"
 
@@ -25,8 +26,13 @@ constexpr const char* Usage =
     "                                    replace every glyph whose picture DIR holds\n"
     "  new NEWFILE                       a font file of ten sets of empty glyphs\n"
     "  sample NEWFILE [--font TTF]       a complete font file drawn from a TrueType font\n"
+    "  recolour FONTFILE SET|all [FROM=TO ...] [--hue DEG] [--saturation PCT]\n"
+    "           [--brightness PCT] [--output NEWFILE]\n"
+    "                                    recolour a set or every set, as the colour editor\n"
+    "  palette FONTFILE SET|all          the colours of a set with their pixel counts\n"
     "SET is 0 to 9; CODE is a character code from 32 to 255, as 65 or 0x41.\n"
-    "import and import-set save in place unless --output names another file.\n"
+    "import, import-set and recolour save in place unless --output names another file.\n"
+    "FROM and TO are 0x0000 to 0x7fff or #rrggbb; DEG -180 to 180; PCT -100 to 100.\n"
     "Exit status: 0 done, 1 failed (nothing written), 2 bad usage.\n";
 
 class UsageError : public std::runtime_error {
@@ -38,6 +44,7 @@ struct CommandShape {
     std::vector<const char*> operands;
     std::vector<const char*> flags;        // options without a value
     std::vector<const char*> valueOptions; // options that take the next argument
+    const char* more = nullptr;            // the operands allowed past those named
 };
 
 const std::map<std::string, CommandShape>& commandShapes() {
@@ -49,6 +56,12 @@ const std::map<std::string, CommandShape>& commandShapes() {
         {"import-set", {{"FONTFILE", "SET", "DIR"}, {}, {"--output"}}},
         {"new", {{"NEWFILE"}, {}, {}}},
         {"sample", {{"NEWFILE"}, {}, {"--font"}}},
+        {"recolour",
+         {{"FONTFILE", "SET"},
+          {},
+          {"--hue", "--saturation", "--brightness", "--output"},
+          "[FROM=TO ...]"}},
+        {"palette", {{"FONTFILE", "SET"}, {}, {}}},
     };
     return shapes;
 }
@@ -65,6 +78,15 @@ struct Invocation {
     std::vector<std::string> operands;
     std::map<std::string, std::string> options; // flags map to ""
 };
+
+// What a value option takes, for the message when it has none.
+std::string valueName(const std::string& option) {
+    if (option == "--hue")
+        return "a number of degrees";
+    if (option == "--saturation" || option == "--brightness")
+        return "a percentage";
+    return "a file name";
+}
 
 std::string joined(const std::vector<const char*>& words) {
     std::string text;
@@ -109,17 +131,23 @@ Invocation parse(const std::vector<std::string>& args) {
         } else if (contains(s.valueOptions, name)) {
             if (!value) {
                 if (i + 1 >= args.size())
-                    throw UsageError(name + " needs a file name");
+                    throw UsageError(name + " needs " + valueName(name));
                 value = args[++i];
             }
             if (value->empty())
-                throw UsageError(name + " needs a file name");
+                throw UsageError(name + " needs " + valueName(name));
             inv.options[name] = *value;
         } else {
             throw UsageError("unknown option '" + arg + "' for " + inv.command);
         }
     }
-    if (inv.operands.size() != s.operands.size()) {
+    if (s.more && inv.operands.size() < s.operands.size()) {
+        throw UsageError(
+            inv.command + " takes " + joined(s.operands) + " " + s.more + ", but " +
+            std::to_string(inv.operands.size()) +
+            (inv.operands.size() == 1 ? " argument was given" : " arguments were given"));
+    }
+    if (!s.more && inv.operands.size() != s.operands.size()) {
         throw UsageError(
             inv.command + " takes " + joined(s.operands) + ", but " +
             std::to_string(inv.operands.size()) +
@@ -152,6 +180,24 @@ int codeOperand(const std::string& text) {
     return code;
 }
 
+RecolourRequest recolourRequest(const Invocation& inv) {
+    try {
+        return parseRecolourRequest(
+            inv.operands[1], std::vector<std::string>(inv.operands.begin() + 2, inv.operands.end()),
+            option(inv, "--hue"), option(inv, "--saturation"), option(inv, "--brightness"));
+    } catch (const BadRecolourArgument& e) {
+        throw UsageError(e.what());
+    }
+}
+
+SetScope scopeOperand(const std::string& text) {
+    try {
+        return parseScope(text);
+    } catch (const BadRecolourArgument& e) {
+        throw UsageError(e.what());
+    }
+}
+
 void dispatch(const Invocation& inv, std::ostream& out) {
     const auto& a = inv.operands;
     const std::string& c = inv.command;
@@ -171,6 +217,10 @@ void dispatch(const Invocation& inv, std::ostream& out) {
         newCommand(a[0], out);
     } else if (c == "sample") {
         sampleCommand(a[0], option(inv, "--font").value_or(defaultSampleFont()), out);
+    } else if (c == "recolour") {
+        recolourCommand(a[0], recolourRequest(inv), option(inv, "--output"), out);
+    } else if (c == "palette") {
+        paletteCommand(a[0], scopeOperand(a[1]), out);
     }
 }
 
@@ -182,6 +232,10 @@ void checkOperands(const Invocation& inv) {
         setOperand(inv.operands[1]);
     if (c == "export" || c == "import")
         codeOperand(inv.operands[2]);
+    if (c == "recolour")
+        recolourRequest(inv);
+    if (c == "palette")
+        scopeOperand(inv.operands[1]);
 }
 
 bool isHelp(const std::string& arg) {

@@ -24,4 +24,12 @@ constexpr uint16_t wordFromRgb(uint32_t rgb) {
                                  ((rgb >> 3) & 0x1F));
 }
 
+// 0x00RRGGBB to the word of the nearest 5-bit levels, for computed colours whose channels need
+// not sit on a level: 4 rounds down to 0, 5 up to 1, and every widened level maps back to itself.
+constexpr uint16_t wordFromRgbRounded(uint32_t rgb) {
+    const auto nearest = [](uint32_t v) { return (v * 31 + 127) / 255; };
+    return static_cast<uint16_t>(nearest((rgb >> 16) & 0xFF) << 10 |
+                                 nearest((rgb >> 8) & 0xFF) << 5 | nearest(rgb & 0xFF));
+}
+
 } // namespace glyvern

@@ -1,8 +1,24 @@
 #pragma once
 
-#include <QDialog>
+#include "recolour/palette.h"
+#include "recolour/recolour.h"
 
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QTableWidget;
 
 namespace Ui {
 class TfrmLetterEditor;
@@ -10,15 +26,76 @@ class TfrmLetterEditor;
 
 namespace glyvern {
 
-// The colour editor window, "Color Edit". The start-up creates it, but the only control that
-// opens it, the main window's paint button, stays hidden: it has no content yet.
+class FontDocument;
+class RecolourPreview;
+
+// The colour editor window, "Color Edit": the palette of the set on show (glyph 'A' first),
+// a new colour for any swatch, hue, saturation and brightness for the whole set, the sets it
+// applies to, and a preview of a sample text before and after. Apply makes it one undo step of
+// the document; Cancel or closing changes nothing.
 class TfrmLetterEditor : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmLetterEditor(QWidget* parent = nullptr);
     ~TfrmLetterEditor() override;
 
+    // Starts afresh on set of document: no swatch changed, no adjustment, the current set as
+    // the scope. Call before each showing.
+    void edit(FontDocument& document, int set);
+
+    // What Apply would do now, and what it would lift to 0x0421 (see the note).
+    RecolourTable table() const;
+    SetScope scope() const;
+    const Palette& palette() const { return palette_; }
+    // The new colour of swatch row (the colour itself while unchanged).
+    uint16_t newColour(int row) const;
+
+    // Apply: the recolouring as one step of the document, then the window closes.
+    void btnApplyClick();
+
     std::unique_ptr<Ui::TfrmLetterEditor> ui;
+    // The controls, under the names tests and the layout use.
+    QTableWidget* Swatches = nullptr;
+    QLabel* PaletteNote = nullptr;
+    QPushButton* btnPick = nullptr;
+    QPushButton* btnKeep = nullptr;
+    QLineEdit* edtWord = nullptr;
+    QSpinBox* spnRed = nullptr;
+    QSpinBox* spnGreen = nullptr;
+    QSpinBox* spnBlue = nullptr;
+    QSpinBox* spnHue = nullptr;
+    QSpinBox* spnSaturation = nullptr;
+    QSpinBox* spnBrightness = nullptr;
+    QRadioButton* rbCurrentSet = nullptr;
+    QRadioButton* rbAllSets = nullptr;
+    QLineEdit* edtSample = nullptr;
+    QWidget* Preview = nullptr; // the sample before and after
+    QLabel* ZeroNote = nullptr;
+    QPushButton* btnApply = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+private:
+    void buildControls();
+    QSpinBox* adjustmentRow(QGridLayout* grid, int row, const QString& label, int limit,
+                            const QString& suffix, const QString& name);
+    void scopeChanged();
+    void fillSwatches();
+    void showSwatchRow(int row);
+    void swatchSelected();
+    void setNewColour(uint16_t colour);
+    void wordEdited();
+    void channelsChanged();
+    void pickColour();
+    void mappingChanged();
+    int selectedRow() const;
+
+    RecolourPreview* preview_ = nullptr;
+    FontDocument* document_ = nullptr;
+    int set_ = 0;
+    std::optional<ColourUsage> usage_;
+    Palette palette_;
+    std::map<uint16_t, uint16_t> swatches_; // only the swatches given a new colour
+    bool typingWord_ = false;
 };
 
 } // namespace glyvern

@@ -25,12 +25,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QUndoStack>
@@ -44,6 +47,29 @@
 namespace glyvern {
 
 namespace {
+
+// The paint button's icon: a painter's palette with four dabs of colour, drawn here so that it
+// needs no picture file.
+QIcon paintIcon() {
+    QPixmap pixmap(40, 40);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x6B, 0x4A, 0x2B), 2));
+    p.setBrush(QColor(0xE8, 0xC8, 0x90));
+    p.drawEllipse(QRectF(3, 6, 34, 28));
+    p.setBrush(Qt::white); // the thumb hole
+    p.drawEllipse(QRectF(22, 22, 7, 6));
+    p.setPen(Qt::NoPen);
+    const QColor dabs[] = {QColor(0xE0, 0x20, 0x20), QColor(0xF0, 0xC0, 0x10),
+                           QColor(0x20, 0xA0, 0x30), QColor(0x20, 0x50, 0xE0)};
+    const QPointF at[] = {{11, 15}, {20, 11}, {29, 14}, {11, 25}};
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(dabs[i]);
+        p.drawEllipse(at[i], 4, 4);
+    }
+    return QIcon(pixmap);
+}
 
 constexpr int FontNumItemHeight = 13;
 
@@ -93,6 +119,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     // Only the user's choices reach here: the program selects with the signals blocked.
     connectHandler(ui->FontNum, &QListWidget::itemSelectionChanged, this, &TfrmMain::FontNumClick);
     connectHandler(ui->btnPAint, &QPushButton::clicked, this, &TfrmMain::btnPAintClick);
+    connectHandler(ui->miRecolour, &QAction::triggered, this, &TfrmMain::btnPAintClick);
+    ui->btnPAint->setIcon(paintIcon());
+    ui->btnPAint->setIconSize(QSize(20, 20));
 
     // The glyph grid and its menu.
     PopupMenu = new QMenu(this);
@@ -241,6 +270,8 @@ void TfrmMain::fileLoaded() {
     ui->FontGrid->update();
     ui->miSave->setEnabled(Modified);
     ui->miSaveAs->setEnabled(true);
+    ui->btnPAint->setEnabled(true);
+    ui->miRecolour->setEnabled(true);
     updateEditActions();
     addRecentFile(FileName);
 }
@@ -291,6 +322,7 @@ void TfrmMain::miAboutClick() {
 void TfrmMain::btnPAintClick() {
     if (!Loaded || !frmLetterEditor)
         return;
+    frmLetterEditor->edit(Document, CurrentSet);
     execModal(*frmLetterEditor);
     glyphCells_.clear(); // the editor may have recoloured every glyph of the set
     ui->FontGrid->update();

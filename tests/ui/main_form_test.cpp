@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -240,17 +241,28 @@ TEST_F(MainFormTest, PaintButtonOpensTheColourEditorOnlyOnceAFileIsLoaded) {
     TfrmLetterEditor editor;
     form.frmLetterEditor = &editor;
     EXPECT_EQ(editor.windowTitle(), "Color Edit");
-    EXPECT_TRUE(form.ui->btnPAint->isHidden());
+    QPushButton* button = form.ui->btnPAint;
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(button->geometry(), QRect(6, 368, 28, 28));
+    EXPECT_EQ(button->toolTip(), "Recolour set...");
+    EXPECT_FALSE(button->icon().isNull());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(form.ui->miRecolour->isEnabled());
+    EXPECT_TRUE(form.ui->miEdit->actions().contains(form.ui->miRecolour));
+    EXPECT_EQ(form.ui->miRecolour->text(), "&Recolour set...");
 
     {
         ModalScript script; // no dialog may come
         form.btnPAintClick();
     }
     load(writeFont("fonts.mul", 1));
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(form.ui->miRecolour->isEnabled());
     ModalScript script;
-    script.cancel();
-    form.btnPAintClick();
-    EXPECT_EQ(script.titles(), QStringList{"Color Edit"});
+    script.cancel().cancel();
+    button->click();
+    form.ui->miRecolour->trigger();
+    EXPECT_EQ(script.titles(), (QStringList{"Color Edit", "Color Edit"}));
 }
 
 } // namespace

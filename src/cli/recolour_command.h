@@ -1,0 +1,51 @@
+#pragma once
+
+#include "recolour/palette.h"
+#include "recolour/recolour.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace glyvern::cli {
+
+// A recolour or palette argument that is not what the command takes: a usage mistake.
+class BadRecolourArgument : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+struct RecolourRequest {
+    SetScope scope;
+    std::map<uint16_t, uint16_t> swatches;     // FROM colour to TO colour
+    std::map<uint16_t, std::string> pairTexts; // FROM colour to its FROM=TO as given
+    ColourAdjustments adjust;
+};
+
+// "0" to "9" as that set, "all" as every set (led by set 0).
+SetScope parseScope(const std::string& text);
+
+// A colour as 0x7fff (a 15-bit word, 0x0000 to 0x7fff) or #rrggbb (reduced to 5-5-5).
+uint16_t parseColour(const std::string& text);
+
+// The recolour command's SET, FROM=TO pairs and adjustments; throws BadRecolourArgument.
+RecolourRequest parseRecolourRequest(const std::string& setText,
+                                     const std::vector<std::string>& pairs,
+                                     const std::optional<std::string>& hue,
+                                     const std::optional<std::string>& saturation,
+                                     const std::optional<std::string>& brightness);
+
+// Recolours the sets of the request as the colour editor's Apply does and saves to output or
+// in place. A FROM colour the sets do not use, or a request that changes no pixel, is a failure
+// and writes nothing.
+void recolourCommand(const std::string& fontFile, const RecolourRequest& request,
+                     const std::optional<std::string>& output, std::ostream& out);
+
+// The colour editor's palette of the scope: each colour with its pixel count.
+void paletteCommand(const std::string& fontFile, SetScope scope, std::ostream& out);
+
+} // namespace glyvern::cli

@@ -1,0 +1,253 @@
+// The colour editor as the user drives it from the main window: its palette, its controls, the
+// live preview, and what Apply and Cancel leave in the document.
+#include "form_fixture.h"
+
+#include "ui/LetterEditor.h"
+
+#include <QColorDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QUndoStack>
+
+#include <functional>
+
+namespace glyvern::test {
+namespace {
+
+constexpr uint16_t Red = 0x7C00;
+constexpr uint16_t Green = 0x03E0;
+constexpr uint16_t White = 0x7FFF;
+constexpr int IndexOfA = 65 - FirstCharCode;
+
+// A font whose glyph 'A' in every set reads white, then red (one pixel with bit 15), with
+// transparent pixels between; glyph 'B' adds more of a third colour than 'A' has of either.
+std::vector<uint8_t> colourFont() {
+    TFontSets sets = setsFromBytes(headsOnlyFontFile());
+    for (auto& set : sets) {
+        TCharacter& a = set->Characters[IndexOfA];
+        a.Width = 3;
+        a.Height = 2;
+        a.Pixels = {0x0000, White, Red, 0x8000 | Red, 0x0000, White};
+        TCharacter& b = set->Characters[IndexOfA + 1];
+        b.Width = 2;
+        b.Height = 2;
+        b.Pixels = {0x0123, 0x0123, 0x8123, 0x0123};
+    }
+    return FontFileBytes(sets);
+}
+
+// Every pixel word of the file mapped by f, the glyph heads kept.
+std::vector<uint8_t> mapped(const std::vector<uint8_t>& bytes,
+                            const std::function<uint16_t(int set, uint16_t word)>& f) {
+    TFontSets sets = setsFromBytes(bytes);
+    for (int s = 0; s < SetCount; ++s)
+        for (TCharacter& c : sets[s]->Characters)
+            for (uint16_t& w : c.Pixels)
+                w = f(s, w);
+    return FontFileBytes(sets);
+}
+
+class LetterEditorTest : public MainFormTest {
+protected:
+    TfrmLetterEditor editor;
+    std::vector<uint8_t> original = colourFont();
+
+    void SetUp() override {
+        form.frmLetterEditor = &editor;
+        const std::string path = dir.file("colours.mul");
+        writeBytes(path, original);
+        load(QString::fromStdString(path));
+        ASSERT_TRUE(form.Loaded);
+    }
+
+    void chooseSet(int set) { form.ui->FontNum->setCurrentRow(set); }
+
+    // The paint button, with the window answered by steps; returns the window's result.
+    int openEditor(const std::function<void(TfrmLetterEditor&)>& steps) {
+        int result = -1;
+        ModalScript script;
+        script.answer([&](QDialog& dialog) {
+            EXPECT_EQ(&dialog, &editor);
+            steps(editor);
+            result = dialog.result();
+            return result;
+        });
+        form.ui->btnPAint->click();
+        return result;
+    }
+
+    static void typeWord(TfrmLetterEditor& e, int row, const QString& word) {
+        e.Swatches->selectRow(row);
+        e.edtWord->clear();
+        QTest::keyClicks(e.edtWord, word);
+    }
+};
+
+TEST_F(LetterEditorTest, ListsGlyphAColoursFirstWithTheirCounts) {
+    openEditor([](TfrmLetterEditor& e) {
+        ASSERT_EQ(e.Swatches->rowCount(), 3);
+        EXPECT_EQ(e.Swatches->item(0, 0)->text(), "0x7fff");
+        EXPECT_EQ(e.Swatches->item(0, 1)->text(), "2");
+        EXPECT_EQ(e.Swatches->item(1, 0)->text(), "0x7c00");
+        EXPECT_EQ(e.Swatches->item(1, 1)->text(), "2"); // bit 15 is no colour
+        EXPECT_EQ(e.Swatches->item(2, 0)->text(), "0x0123");
+        EXPECT_EQ(e.Swatches->item(2, 1)->text(), "4");
+        EXPECT_FALSE(e.Swatches->item(0, 0)->icon().isNull());
+        EXPECT_EQ(e.PaletteNote->text(), "3 colours; glyph 'A' first, then by pixels.");
+        // The scope counts every set.
+        e.rbAllSets->click();
+        EXPECT_EQ(e.Swatches->item(2, 1)->text(), "40");
+        e.btnCancel->click();
+    });
+}
+
+TEST_F(LetterEditorTest, ApplyIsOneUndoStepThatUndoRestoresToTheByte) {
+    chooseSet(3);
+    const int steps = form.Document.undoStack().count();
+    EXPECT_EQ(openEditor([](TfrmLetterEditor& e) {
+                  typeWord(e, 1, "0x03e0"); // red becomes green
+                  EXPECT_EQ(e.newColour(1), Green);
+                  EXPECT_EQ(e.Swatches->item(1, 2)->text(), "0x03e0");
+                  e.btnApply->click();
+              }),
+              QDialog::Accepted);
+    EXPECT_EQ(form.Document.undoStack().count(), steps + 1);
+    EXPECT_EQ(form.Document.undoStack().undoText(), "Recolour set 3");
+    EXPECT_TRUE(form.Modified);
+    const std::vector<uint8_t> expected = mapped(original, [](int set, uint16_t w) {
+        return set == 3 && (w & 0x7FFF) == Red ? static_cast<uint16_t>((w & 0x8000) | Green) : w;
+    });
+    EXPECT_EQ(windowBytes(), expected);
+
+    form.Document.undoStack().undo();
+    EXPECT_EQ(windowBytes(), original);
+    EXPECT_FALSE(form.Modified);
+    form.Document.undoStack().redo();
+    EXPECT_EQ(windowBytes(), expected);
+}
+
+TEST_F(LetterEditorTest, AllSetsWithAHueShiftRecoloursEverySetInOneStep) {
+    openEditor([](TfrmLetterEditor& e) {
+        e.rbAllSets->click();
+        e.spnHue->setValue(120);
+        e.btnApply->click();
+    });
+    EXPECT_EQ(form.Document.undoStack().undoText(), "Recolour all sets");
+    // Red turns green; white and the grey-blue 0x0123 keep or turn by hue alone.
+    const TFontSets& sets = form.Sets;
+    for (int s = 0; s < SetCount; ++s) {
+        const std::vector<uint16_t>& a = sets[s]->Characters[IndexOfA].Pixels;
+        EXPECT_EQ(a, (std::vector<uint16_t>{0, White, Green, 0x8000 | Green, 0, White})) << s;
+    }
+    form.Document.undoStack().undo();
+    EXPECT_EQ(windowBytes(), original);
+}
+
+TEST_F(LetterEditorTest, CancelAndClosingChangeNothing) {
+    const int steps = form.Document.undoStack().count();
+    for (const bool close : {false, true}) {
+        EXPECT_EQ(openEditor([close](TfrmLetterEditor& e) {
+                      typeWord(e, 0, "0x0001");
+                      e.spnBrightness->setValue(-50);
+                      e.rbAllSets->click();
+                      if (close) {
+                          e.show();
+                          e.close();
+                      } else
+                          e.btnCancel->click();
+                  }),
+                  QDialog::Rejected);
+        EXPECT_EQ(windowBytes(), original);
+        EXPECT_EQ(form.Document.undoStack().count(), steps);
+        EXPECT_FALSE(form.Modified);
+    }
+    // The next opening starts afresh.
+    openEditor([](TfrmLetterEditor& e) {
+        EXPECT_EQ(e.newColour(0), White);
+        EXPECT_EQ(e.spnBrightness->value(), 0);
+        EXPECT_TRUE(e.rbCurrentSet->isChecked());
+        e.btnCancel->click();
+    });
+}
+
+TEST_F(LetterEditorTest, ChannelsAndTheColourDialogSetTheNewColour) {
+    openEditor([](TfrmLetterEditor& e) {
+        e.Swatches->selectRow(2);
+        e.spnRed->setValue(31);
+        e.spnGreen->setValue(1);
+        e.spnBlue->setValue(2);
+        EXPECT_EQ(e.newColour(2), 0x7C22);
+        EXPECT_EQ(e.edtWord->text(), "0x7c22");
+
+        // Qt's dialog gives 8 bits a channel; the low 3 are dropped.
+        ModalScript script;
+        script.answer([](QDialog& d) {
+            auto* dialog = qobject_cast<QColorDialog*>(&d);
+            EXPECT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->currentColor(), QColor(0xFF, 0x08, 0x10));
+            dialog->setCurrentColor(QColor(0xFF, 0x87, 0x47));
+            dialog->accept();
+            return int(QDialog::Accepted);
+        });
+        e.btnPick->click();
+        EXPECT_EQ(e.newColour(2), 31 << 10 | 16 << 5 | 8);
+        EXPECT_EQ(e.spnGreen->value(), 16);
+
+        e.btnKeep->click();
+        EXPECT_EQ(e.newColour(2), 0x0123);
+        EXPECT_EQ(e.Swatches->item(2, 2)->text(), "0x0123 (kept)");
+        e.btnCancel->click();
+    });
+}
+
+TEST_F(LetterEditorTest, ABlackResultIsLiftedAndTheWindowSaysSo) {
+    openEditor([](TfrmLetterEditor& e) {
+        EXPECT_TRUE(e.ZeroNote->text().isEmpty());
+        typeWord(e, 1, "0x0000");
+        EXPECT_TRUE(e.ZeroNote->text().startsWith("2 pixels would become 0x0000"))
+            << e.ZeroNote->text().toStdString();
+        EXPECT_TRUE(e.ZeroNote->text().contains("0x0421"));
+        e.btnApply->click();
+    });
+    EXPECT_EQ(form.Sets[0]->Characters[IndexOfA].Pixels,
+              (std::vector<uint16_t>{0, White, 0x0421, 0x8421, 0, White}));
+}
+
+// Whether image holds a pixel of rgb.
+bool shows(const QImage& image, QRgb rgb) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+TEST_F(LetterEditorTest, ThePreviewShowsTheSampleBeforeAndAfterAsItChanges) {
+    openEditor([](TfrmLetterEditor& e) {
+        e.edtSample->setText("A");
+        e.show();
+        QApplication::processEvents();
+        QImage shot = e.Preview->grab().toImage();
+        EXPECT_TRUE(shows(shot, 0xFF0000));
+        EXPECT_FALSE(shows(shot, 0x00FF00));
+        typeWord(e, 1, "0x03e0");
+        shot = e.Preview->grab().toImage();
+        EXPECT_TRUE(shows(shot, 0xFF0000)); // before
+        EXPECT_TRUE(shows(shot, 0x00FF00)); // after
+        // A sample without the changed glyph shows neither.
+        e.edtSample->setText("B");
+        shot = e.Preview->grab().toImage();
+        EXPECT_FALSE(shows(shot, 0xFF0000));
+        EXPECT_FALSE(shows(shot, 0x00FF00));
+        e.btnCancel->click();
+    });
+}
+
+} // namespace
+} // namespace glyvern::test
