@@ -104,10 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlPlace,
                                          Place{"btnPAint", QRect(6, 368, 28, 28)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainFormTest, GridHasTheFocusFirstAndTabGoesToTheListButNotToTheHiddenButton) {
+TEST_F(MainFormTest, GridHasTheFocusFirstAndTabGoesToTheListButNotToTheDisabledButton) {
     showAndActivate(form);
     EXPECT_EQ(QApplication::focusWidget(), form.ui->FontGrid);
-    EXPECT_FALSE(form.ui->btnPAint->isVisible());
+    EXPECT_TRUE(form.ui->btnPAint->isVisible());
+    EXPECT_FALSE(form.ui->btnPAint->isEnabled()); // until a font is loaded
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form.ui->FontNum);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -125,7 +126,8 @@ TEST_F(MainFormTest, MenuBarAndFileMenuCarryTheAccessKeysThePlatformWouldGive) {
     EXPECT_EQ(texts(form.ui->miFile->actions()),
               QStringList({"&Load...", "&Open Recent", "&Save", "S&ave as...", "&Exit"}));
     EXPECT_EQ(texts(form.ui->miEdit->actions()),
-              QStringList({"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Delete"}));
+              QStringList({"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "",
+                           "&Recolour set..."}));
 }
 
 struct MenuItem {
