@@ -3,10 +3,13 @@
 #include "platform/bmp_codec.h"
 #include "platform/byte_source.h"
 #include "platform/errors.h"
+#include "platform/png_codec.h"
 #include "platform/rgb555.h"
 #include "platform/safe_file_writer.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -102,9 +105,55 @@ const uint32_t* Bitmap::scanLine32(int row) const {
     return words32_.data() + static_cast<size_t>(row) * static_cast<size_t>(width_);
 }
 
+namespace {
+
+// Hands back the bytes read to tell the format, then the rest of the source.
+class SniffedSource final : public ByteSource {
+public:
+    explicit SniffedSource(ByteSource& source) : source_(source) {
+        head_.resize(8);
+        head_.resize(source_.read(head_.data(), head_.size()));
+    }
+    const std::vector<uint8_t>& head() const { return head_; }
+
+    size_t read(void* dst, size_t n) override {
+        size_t done = 0;
+        if (taken_ < head_.size() && n > 0) {
+            done = std::min(n, head_.size() - taken_);
+            std::memcpy(dst, head_.data() + taken_, done);
+            taken_ += done;
+        }
+        if (done < n)
+            done += source_.read(static_cast<uint8_t*>(dst) + done, n - done);
+        return done;
+    }
+
+private:
+    ByteSource& source_;
+    std::vector<uint8_t> head_;
+    size_t taken_ = 0;
+};
+
+Bitmap decodePicture(ByteSource& source, uint64_t size, const PictureSizeCheck& checkSize) {
+    SniffedSource sniffed(source);
+    const std::vector<uint8_t>& head = sniffed.head();
+    if (hasPngSignature(head.data(), head.size()))
+        return decodePng(sniffed, size, checkSize);
+    return decodeBmp(sniffed, size, checkSize);
+}
+
+void encodePicture(const Bitmap& bitmap, PictureFormat format, const ByteSink& sink) {
+    if (format == PictureFormat::Png)
+        encodePng(bitmap, sink);
+    else
+        encodeBmp(bitmap, sink);
+}
+
+} // namespace
+
 void Bitmap::loadFromFile(const std::string& path, const PictureSizeCheck& checkSize) {
     FileSource source(path);
-    Bitmap picture = decodeBmp(source, source.size(), checkSize);
+    Bitmap picture = decodePicture(source, source.size(), checkSize);
     picture.transparent = transparent;
     picture.transparentColor = transparentColor;
     *this = std::move(picture);
@@ -112,21 +161,22 @@ void Bitmap::loadFromFile(const std::string& path, const PictureSizeCheck& check
 
 void Bitmap::loadFromBytes(const uint8_t* data, size_t size, const PictureSizeCheck& checkSize) {
     MemorySource source(data, size);
-    Bitmap picture = decodeBmp(source, size, checkSize);
+    Bitmap picture = decodePicture(source, size, checkSize);
     picture.transparent = transparent;
     picture.transparentColor = transparentColor;
     *this = std::move(picture);
 }
 
-void Bitmap::saveToFile(const std::string& path) const {
+void Bitmap::saveToFile(const std::string& path, PictureFormat format) const {
     SafeFileWriter writer(path);
-    encodeBmp(*this, [&writer](const uint8_t* data, size_t size) { writer.write(data, size); });
+    encodePicture(*this, format,
+                  [&writer](const uint8_t* data, size_t size) { writer.write(data, size); });
     writer.commit();
 }
 
-std::vector<uint8_t> Bitmap::saveToBytes() const {
+std::vector<uint8_t> Bitmap::saveToBytes(PictureFormat format) const {
     std::vector<uint8_t> bytes;
-    encodeBmp(*this, [&bytes](const uint8_t* data, size_t size) {
+    encodePicture(*this, format, [&bytes](const uint8_t* data, size_t size) {
         bytes.insert(bytes.end(), data, data + size);
     });
     return bytes;

@@ -14,6 +14,9 @@ enum class PixelFormat {
              // it is converted
 };
 
+// The kinds of picture file a bitmap is written as.
+enum class PictureFormat { Bmp, Png };
+
 // Called with a picture's width and height once its header is read, before its pixels are;
 // throws to refuse the picture before anything is allocated for it.
 using PictureSizeCheck = std::function<void(int64_t width, int64_t height)>;
@@ -50,17 +53,19 @@ public:
     uint32_t* scanLine32(int row);
     const uint32_t* scanLine32(int row) const;
 
-    // Replaces the picture with a BMP file's. Throws FileOpenError, StreamReadError,
-    // InvalidGraphicError or UnsupportedGraphicError, leaving the bitmap unchanged. checkSize
-    // sees the picture's size before its pixels are read (see PictureSizeCheck).
+    // Replaces the picture with a BMP or a PNG file's, told apart by the first bytes (a BMP
+    // file comes back as decodeBmp gives it, a PNG file Pf15Bit as decodePng gives it). Throws
+    // FileOpenError, StreamReadError, InvalidGraphicError, InvalidPngError or
+    // UnsupportedGraphicError, leaving the bitmap unchanged. checkSize sees the picture's size
+    // before its pixels are read (see PictureSizeCheck).
     void loadFromFile(const std::string& path, const PictureSizeCheck& checkSize = {});
     void loadFromBytes(const uint8_t* data, size_t size, const PictureSizeCheck& checkSize = {});
 
-    // Writes the picture as a 16-bit BMP file (a Pf32Bit picture is converted on the way);
-    // an empty picture gives an empty file. Throws FileCreateError or FileWriteError, leaving
-    // an existing file untouched.
-    void saveToFile(const std::string& path) const;
-    std::vector<uint8_t> saveToBytes() const;
+    // Writes the picture as a 16-bit BMP file (a Pf32Bit picture is converted on the way) or
+    // as an 8-bit RGBA PNG file (see encodePng); an empty picture gives an empty file. Throws
+    // FileCreateError or FileWriteError, leaving an existing file untouched.
+    void saveToFile(const std::string& path, PictureFormat format = PictureFormat::Bmp) const;
+    std::vector<uint8_t> saveToBytes(PictureFormat format = PictureFormat::Bmp) const;
 
     // For drawing: whether pixels of transparentColor (0x00RRGGBB) are left out.
     bool transparent = false;

@@ -65,4 +65,7 @@ StreamReadError::StreamReadError() : Error("Stream read error") {}
 
 InvalidGraphicError::InvalidGraphicError() : Error("Bitmap image is not valid") {}
 
+InvalidPngError::InvalidPngError(const std::string& reason)
+    : Error("PNG image is not valid: " + reason) {}
+
 } // namespace glyvern

@@ -81,6 +81,13 @@ public:
     InvalidGraphicError();
 };
 
+// A PNG file that breaks the format (a bad CRC, chunk or compressed stream, or a palette
+// shorter than the indexes it is used with): "PNG image is not valid: <reason>".
+class InvalidPngError : public Error {
+public:
+    explicit InvalidPngError(const std::string& reason);
+};
+
 // A well-formed picture this program refuses (depth, compression or size it cannot take);
 // the message names what and why.
 class UnsupportedGraphicError : public Error {
