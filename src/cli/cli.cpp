@@ -18,12 +18,17 @@ namespace {
 constexpr const char* Usage =
     "usage: glyvern-cli COMMAND ARGUMENTS\n"
     "  info FONTFILE [--json]            sets, glyph counts and sizes, and the file's size\n"
-    "  export FONTFILE SET CODE OUT.bmp  one glyph as a BMP picture\n"
-    "  import FONTFILE SET CODE IN.bmp [--output NEWFILE]\n"
-    "                                    replace one glyph with a BMP picture\n"
+    "  export FONTFILE SET CODE OUT.bmp|OUT.png [--format bmp|png]\n"
+    "                                    one glyph as a BMP or PNG picture\n"
+    "  import FONTFILE SET CODE IN.bmp|IN.png [--format bmp|png] [--output NEWFILE]\n"
+    "                                    replace one glyph with a BMP or PNG picture\n"
     "  export-set FONTFILE SET DIR       all glyphs of a set as DIR/032.bmp ... DIR/255.bmp\n"
     "  import-set FONTFILE SET DIR [--output NEWFILE]\n"
     "                                    replace every glyph whose picture DIR holds\n"
+    "  export-sheet FONTFILE SET OUT.png|OUT.bmp [--cell WxH]\n"
+    "                                    the whole set as one sheet of 16 x 14 cells\n"
+    "  import-sheet FONTFILE SET SHEET [--output NEWFILE]\n"
+    "                                    replace the set's glyphs with a sheet's\n"
     "  new NEWFILE                       a font file of ten sets of empty glyphs\n"
     "  sample NEWFILE [--font TTF]       a complete font file drawn from a TrueType font\n"
     "  recolour FONTFILE SET|all [FROM=TO ...] [--hue DEG] [--saturation PCT]\n"
@@ -31,7 +36,9 @@ constexpr const char* Usage =
     "                                    recolour a set or every set, as the colour editor\n"
     "  palette FONTFILE SET|all          the colours of a set with their pixel counts\n"
     "SET is 0 to 9; CODE is a character code from 32 to 255, as 65 or 0x41.\n"
-    "import, import-set and recolour save in place unless --output names another file.\n"
+    "import, import-set, import-sheet and recolour save in place unless --output names another\n"
+    "file.\n"
+    "Pictures are PNG for names ending in .png, BMP otherwise, unless --format says.\n"
     "FROM and TO are 0x0000 to 0x7fff or #rrggbb; DEG -180 to 180; PCT -100 to 100.\n"
     "Exit status: 0 done, 1 failed (nothing written), 2 bad usage.\n";
 
@@ -50,10 +57,12 @@ struct CommandShape {
 const std::map<std::string, CommandShape>& commandShapes() {
     static const std::map<std::string, CommandShape> shapes = {
         {"info", {{"FONTFILE"}, {"--json"}, {}}},
-        {"export", {{"FONTFILE", "SET", "CODE", "OUT.bmp"}, {}, {}}},
-        {"import", {{"FONTFILE", "SET", "CODE", "IN.bmp"}, {}, {"--output"}}},
+        {"export", {{"FONTFILE", "SET", "CODE", "OUT.bmp"}, {}, {"--format"}}},
+        {"import", {{"FONTFILE", "SET", "CODE", "IN.bmp"}, {}, {"--output", "--format"}}},
         {"export-set", {{"FONTFILE", "SET", "DIR"}, {}, {}}},
         {"import-set", {{"FONTFILE", "SET", "DIR"}, {}, {"--output"}}},
+        {"export-sheet", {{"FONTFILE", "SET", "OUT.png"}, {}, {"--cell"}}},
+        {"import-sheet", {{"FONTFILE", "SET", "SHEET"}, {}, {"--output"}}},
         {"new", {{"NEWFILE"}, {}, {}}},
         {"sample", {{"NEWFILE"}, {}, {"--font"}}},
         {"recolour",
@@ -85,6 +94,8 @@ std::string valueName(const std::string& option) {
         return "a number of degrees";
     if (option == "--saturation" || option == "--brightness")
         return "a percentage";
+    if (option == "--format" || option == "--cell")
+        return "a value";
     return "a file name";
 }
 
@@ -198,6 +209,28 @@ SetScope scopeOperand(const std::string& text) {
     }
 }
 
+std::optional<PictureFormat> formatOption(const Invocation& inv) {
+    const std::optional<std::string> text = option(inv, "--format");
+    if (!text)
+        return std::nullopt;
+    if (*text == "bmp")
+        return PictureFormat::Bmp;
+    if (*text == "png")
+        return PictureFormat::Png;
+    throw UsageError("--format must be bmp or png, not '" + *text + "'");
+}
+
+std::optional<SheetCell> cellOption(const Invocation& inv) {
+    const std::optional<std::string> text = option(inv, "--cell");
+    if (!text)
+        return std::nullopt;
+    const std::optional<SheetCell> cell = parseCell(*text);
+    if (!cell)
+        throw UsageError("--cell must be WIDTHxHEIGHT, each 1 to 256, as 32x40, not '" + *text +
+                         "'");
+    return cell;
+}
+
 void dispatch(const Invocation& inv, std::ostream& out) {
     const auto& a = inv.operands;
     const std::string& c = inv.command;
@@ -205,14 +238,19 @@ void dispatch(const Invocation& inv, std::ostream& out) {
         infoCommand(a[0], option(inv, "--json").has_value(), out);
     } else if (c == "export") {
         const int set = setOperand(a[1]);
-        exportCommand(a[0], set, codeOperand(a[2]), a[3], out);
+        exportCommand(a[0], set, codeOperand(a[2]), a[3], formatOption(inv), out);
     } else if (c == "import") {
         const int set = setOperand(a[1]);
-        importCommand(a[0], set, codeOperand(a[2]), a[3], option(inv, "--output"), out);
+        importCommand(a[0], set, codeOperand(a[2]), a[3], formatOption(inv),
+                      option(inv, "--output"), out);
     } else if (c == "export-set") {
         exportSetCommand(a[0], setOperand(a[1]), a[2], out);
     } else if (c == "import-set") {
         importSetCommand(a[0], setOperand(a[1]), a[2], option(inv, "--output"), out);
+    } else if (c == "export-sheet") {
+        exportSheetCommand(a[0], setOperand(a[1]), a[2], cellOption(inv), out);
+    } else if (c == "import-sheet") {
+        importSheetCommand(a[0], setOperand(a[1]), a[2], option(inv, "--output"), out);
     } else if (c == "new") {
         newCommand(a[0], out);
     } else if (c == "sample") {
@@ -228,10 +266,15 @@ void dispatch(const Invocation& inv, std::ostream& out) {
 // mistake even when the font file is missing too.
 void checkOperands(const Invocation& inv) {
     const auto& c = inv.command;
-    if (c == "export" || c == "import" || c == "export-set" || c == "import-set")
+    if (c == "export" || c == "import" || c == "export-set" || c == "import-set" ||
+        c == "export-sheet" || c == "import-sheet")
         setOperand(inv.operands[1]);
-    if (c == "export" || c == "import")
+    if (c == "export" || c == "import") {
         codeOperand(inv.operands[2]);
+        formatOption(inv);
+    }
+    if (c == "export-sheet")
+        cellOption(inv);
     if (c == "recolour")
         recolourRequest(inv);
     if (c == "palette")
@@ -243,6 +286,24 @@ bool isHelp(const std::string& arg) {
 }
 
 } // namespace
+
+std::optional<SheetCell> parseCell(const std::string& text) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos)
+        return std::nullopt;
+    const auto side = [](const std::string& digits) {
+        if (digits.empty() || digits.size() > 3 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            return -1;
+        const int value = std::stoi(digits);
+        return value >= 1 && value <= MaxSheetCellSide ? value : -1;
+    };
+    const int width = side(text.substr(0, x));
+    const int height = side(text.substr(x + 1));
+    if (width < 0 || height < 0)
+        return std::nullopt;
+    return SheetCell{width, height};
+}
 
 int parseSet(const std::string& text) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '9')

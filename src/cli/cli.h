@@ -1,6 +1,9 @@
 #pragma once
 
+#include "fonts/glyph_sheet.h"
+
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,5 +23,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 // text is anything else.
 int parseCode(const std::string& text);
 int parseSet(const std::string& text);
+
+// "32x40" as a sheet cell, each side 1 to 256; nothing when the text is anything else.
+std::optional<SheetCell> parseCell(const std::string& text);
 
 } // namespace glyvern::cli

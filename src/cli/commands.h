@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fonts/glyph_sheet.h"
+#include "platform/bitmap.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -12,13 +15,29 @@ namespace glyvern::cli {
 // The table of sets and the file's size against its layout, or all of it as JSON.
 void infoCommand(const std::string& fontFile, bool json, std::ostream& out);
 
-// The glyph's picture, exactly as the editor's Save BMP writes it.
+// The format a picture file is written as: format when given, else PNG for a name ending in
+// ".png" (in any case) and BMP for any other.
+PictureFormat pictureFormat(const std::string& path, std::optional<PictureFormat> format);
+
+// The glyph's picture, exactly as the editor's Save BMP or Save PNG writes it (format as
+// pictureFormat chooses it).
 void exportCommand(const std::string& fontFile, int set, int code, const std::string& picture,
+                   std::optional<PictureFormat> format, std::ostream& out);
+
+// Replaces the glyph as the editor's Load BMP does (a BMP or a PNG picture, told by its
+// content), then saves to output or in place. A format given must be the picture's.
+void importCommand(const std::string& fontFile, int set, int code, const std::string& picture,
+                   std::optional<PictureFormat> format, const std::optional<std::string>& output,
                    std::ostream& out);
 
-// Replaces the glyph as the editor's Load BMP does, then saves to output or in place.
-void importCommand(const std::string& fontFile, int set, int code, const std::string& picture,
-                   const std::optional<std::string>& output, std::ostream& out);
+// The set's sheet (see glyph_sheet.h), PNG or BMP by the name, with cells of cell's size or
+// the smallest that fits.
+void exportSheetCommand(const std::string& fontFile, int set, const std::string& sheet,
+                        std::optional<SheetCell> cell, std::ostream& out);
+
+// Replaces the set's glyphs with those of a sheet in one safe save, to output or in place.
+void importSheetCommand(const std::string& fontFile, int set, const std::string& sheet,
+                        const std::optional<std::string>& output, std::ostream& out);
 
 // All 224 pictures of a set as folder/032.bmp ... folder/255.bmp, creating the folder.
 void exportSetCommand(const std::string& fontFile, int set, const std::string& folder,

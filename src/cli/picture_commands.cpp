@@ -7,8 +7,11 @@
 #include "fonts/glyph_bitmap.h"
 #include "platform/bitmap.h"
 #include "platform/bmp_codec.h"
+#include "platform/byte_source.h"
 #include "platform/errors.h"
+#include "platform/png_codec.h"
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <ostream>
@@ -105,14 +108,34 @@ void importPicture(TCharacterSet& set, uint8_t index, const std::string& picture
     }
 }
 
+// Refuses a picture that is not of the format the command line names.
+void checkPictureFormat(const std::string& picture, PictureFormat format) {
+    std::vector<uint8_t> head(8);
+    FileSource source(picture);
+    head.resize(source.read(head.data(), head.size()));
+    const bool png = hasPngSignature(head.data(), head.size());
+    if (png != (format == PictureFormat::Png))
+        throw Error(picture + " is not a " + (format == PictureFormat::Png ? "PNG" : "BMP") +
+                    " picture");
+}
+
 } // namespace
 
+PictureFormat pictureFormat(const std::string& path, std::optional<PictureFormat> format) {
+    if (format)
+        return *format;
+    std::string extension = fs::path(path).extension().string();
+    for (char& ch : extension)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return extension == ".png" ? PictureFormat::Png : PictureFormat::Bmp;
+}
+
 void exportCommand(const std::string& fontFile, int set, int code, const std::string& picture,
-                   std::ostream& out) {
+                   std::optional<PictureFormat> format, std::ostream& out) {
     const TFontSets sets = loadOneSet(fontFile, set);
     Bitmap bitmap;
     CharacterToBitmap(*sets[set], glyphIndex(code), bitmap);
-    bitmap.saveToFile(picture);
+    bitmap.saveToFile(picture, pictureFormat(picture, format));
     const TCharacter& c = sets[set]->Characters[glyphIndex(code)];
     out << "wrote " << picture << ": glyph " << code << " of set " << set << ", ";
     if (bitmap.empty())
@@ -122,8 +145,11 @@ void exportCommand(const std::string& fontFile, int set, int code, const std::st
 }
 
 void importCommand(const std::string& fontFile, int set, int code, const std::string& picture,
-                   const std::optional<std::string>& output, std::ostream& out) {
+                   std::optional<PictureFormat> format, const std::optional<std::string>& output,
+                   std::ostream& out) {
     TFontSets sets = loadFontFile(fontFile);
+    if (format)
+        checkPictureFormat(picture, *format);
     importPicture(*sets[set], glyphIndex(code), picture);
     const std::string target = output.value_or(fontFile);
     WriteFontFile(target, sets);
