@@ -84,6 +84,17 @@ QString withBmpExtension(const QString& fileName) {
     return fileName + QLatin1String(".bmp");
 }
 
+QString withExtension(const QString& fileName, const QString& extension) {
+    const qsizetype lastPart = fileName.lastIndexOf(u'/') + 1;
+    if (fileName.indexOf(u'.', lastPart) >= 0)
+        return fileName;
+    return fileName + extension;
+}
+
+bool isPngName(const QString& fileName) {
+    return fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+}
+
 QString chosenFile(const QFileDialog& dialog) {
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.first();

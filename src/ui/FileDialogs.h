@@ -12,6 +12,12 @@ namespace glyvern {
 inline constexpr char FontFileFilter[] = "Fonts.mul|Fonts.mul|All files (*.*)|*.*";
 // The filter of the glyph picture commands.
 inline constexpr char BmpFileFilter[] = "BMP picture (*.bmp)|*.bmp";
+inline constexpr char PngFileFilter[] = "PNG picture (*.png)|*.png";
+// Pictures to read: either kind first, then each alone.
+inline constexpr char PictureFileFilter[] =
+    "Pictures (*.bmp *.png)|*.bmp;*.png|BMP picture (*.bmp)|*.bmp|PNG picture (*.png)|*.png";
+// Sheets to write: PNG first, the format paint programs keep transparency in.
+inline constexpr char SheetFileFilter[] = "PNG picture (*.png)|*.png|BMP picture (*.bmp)|*.bmp";
 
 // A file name as the system's calls take it.
 std::string localPath(const QString& fileName);
@@ -36,6 +42,12 @@ QString chosenFile(const QFileDialog& dialog);
 // follows the last dot of the last part, the dot included, so a name ending in a dot has one;
 // a dot in a folder name does not count.
 QString withBmpExtension(const QString& fileName);
+
+// fileName with extension (".png") appended when its last part has none, as withBmpExtension.
+QString withExtension(const QString& fileName, const QString& extension);
+
+// PNG for a name ending in ".png" in any letter case, BMP for any other.
+bool isPngName(const QString& fileName);
 
 // The folder of a file, or nothing for no file.
 QString folderOf(const QString& file);

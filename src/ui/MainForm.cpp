@@ -144,6 +144,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     // The places the dialogs proposed when the editor last ran.
     lastFontFile_ = EditorSettings::lastFontFile();
     pictureFolder_ = EditorSettings::pictureFolder();
+    buildPictureCommands();
 
     // The window follows the document.
     connect(&Document, &FontDocument::fileLoaded, this, &TfrmMain::fileLoaded);
@@ -371,7 +372,7 @@ void TfrmMain::SaveBMPClick() {
 }
 
 void TfrmMain::LoadBMPClick() {
-    setDialogFilter(OpenDialog(), QString::fromLatin1(BmpFileFilter));
+    setDialogFilter(OpenDialog(), QString::fromLatin1(PictureFileFilter));
     proposePicture(OpenDialog(), lastPicture_);
     if (execModal(OpenDialog()) == QDialog::Accepted) {
         const QString name = chosenFile(OpenDialog());

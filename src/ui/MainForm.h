@@ -101,6 +101,16 @@ public:
     // that cannot be read or that is larger than 255 × 255 (known from its header) changes
     // nothing. Repaints the grid unless a failure stops it.
     void LoadBMPClick();
+    // Save PNG: as Save BMP, but a PNG picture (".png" added to a name without an extension):
+    // word 0 transparent, every other word opaque; bit 15 is not kept.
+    void SavePNGClick();
+    // File > Export set sheet...: the current set as one sheet picture (see fonts/glyph_sheet.h)
+    // chosen in SaveDialog, PNG unless the name ends in ".bmp" (".png" added to a name without
+    // an extension). Changes nothing in the font.
+    void miExportSheetClick();
+    // File > Import set sheet...: replaces the current set's glyphs with a sheet's, chosen in
+    // OpenDialog, as one undo step; a sheet that cannot be read or does not fit changes nothing.
+    void miImportSheetClick();
     // Lets event close the window unless unsaved changes must be kept: asks first when Modified.
     void FormClose(QCloseEvent* event);
     // Loads the font file at path as File > Load... would, after the question about unsaved
@@ -152,7 +162,7 @@ private:
     void refuseOpenFontFile(const QString& picture) const;
 
     QString lastFontFile_; // chosen last in Load... or Save as...
-    QString lastPicture_;  // chosen last in Save BMP or Load BMP
+    QString lastPicture_;  // chosen last in a picture or sheet command
     QString pictureFolder_;
     bool settleUnsavedChanges();
     void executeSave();
@@ -161,6 +171,8 @@ private:
     void fillRecentMenu();
     void addRecentFile(const QString& path);
     void rememberFontFile(const QString& path);
+    // Save PNG in the glyph menu and the sheet commands in the File menu (MainFormSheets.cpp).
+    void buildPictureCommands();
     void updateEditActions();
     void fileLoaded();
     void glyphChanged(int set, int index);

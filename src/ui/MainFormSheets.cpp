@@ -1,0 +1,115 @@
+// The main window's PNG and sheet commands: Save PNG in the glyph menu, and the File menu's
+// set sheets, which carry a whole set to a paint program and back in one picture.
+#include "ui/MainForm.h"
+
+#include "fonts/glyph_bitmap.h"
+#include "fonts/glyph_sheet.h"
+#include "platform/bitmap.h"
+#include "platform/errors.h"
+#include "ui/ErrorHandling.h"
+#include "ui/GlyphCellPainter.h"
+#include "ui/Modal.h"
+#include "ui_MainForm.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace glyvern {
+
+namespace {
+
+QAction* makeAction(QObject* parent, const QString& name, const QString& text) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(name);
+    return action;
+}
+
+} // namespace
+
+void TfrmMain::buildPictureCommands() {
+    QAction* savePng = makeAction(this, QStringLiteral("SavePNG"), tr("Save PNG"));
+    PopupMenu->insertAction(ui->LoadBMP, savePng);
+    connectHandler(savePng, &QAction::triggered, this, &TfrmMain::SavePNGClick);
+
+    QAction* exportSheet =
+        makeAction(this, QStringLiteral("miExportSheet"), tr("Export set sheet..."));
+    QAction* importSheet =
+        makeAction(this, QStringLiteral("miImportSheet"), tr("Import set sheet..."));
+    for (QAction* action : {exportSheet, importSheet}) {
+        action->setEnabled(false); // until a font is loaded
+        ui->miFile->insertAction(ui->miExit, action);
+        connect(&Document, &FontDocument::fileLoaded, action,
+                [action] { action->setEnabled(true); });
+    }
+    ui->miFile->insertSeparator(ui->miExit);
+    connectHandler(exportSheet, &QAction::triggered, this, &TfrmMain::miExportSheetClick);
+    connectHandler(importSheet, &QAction::triggered, this, &TfrmMain::miImportSheetClick);
+}
+
+void TfrmMain::SavePNGClick() {
+    setDialogFilter(SaveDialog(), QString::fromLatin1(PngFileFilter));
+    QString proposed =
+        QString::fromStdString(GlyphPictureName(SelectedCharacter() + FirstCharCode));
+    proposed.replace(QLatin1String(".bmp"), QLatin1String(".png"));
+    proposePicture(SaveDialog(), proposed);
+    if (execModal(SaveDialog()) != QDialog::Accepted)
+        return;
+    const QString name = chosenFile(SaveDialog());
+    if (name.isEmpty() || !Sets[CurrentSet])
+        return;
+    const QString target = withExtension(name, QStringLiteral(".png"));
+    refuseOpenFontFile(target);
+    rememberPicture(target);
+    Bitmap bitmap;
+    CharacterToBitmap(*Sets[CurrentSet], static_cast<uint8_t>(SelectedCharacter()), bitmap);
+    bitmap.saveToFile(localPath(target), PictureFormat::Png);
+}
+
+void TfrmMain::miExportSheetClick() {
+    if (!Loaded || !Sets[CurrentSet])
+        return;
+    setDialogFilter(SaveDialog(), QString::fromLatin1(SheetFileFilter));
+    proposePicture(SaveDialog(), QStringLiteral("set%1.png").arg(CurrentSet));
+    if (execModal(SaveDialog()) != QDialog::Accepted)
+        return;
+    const QString name = chosenFile(SaveDialog());
+    if (name.isEmpty())
+        return;
+    const QString target = withExtension(name, QStringLiteral(".png"));
+    refuseOpenFontFile(target);
+    rememberPicture(target);
+    const Bitmap sheet = SheetFromSet(*Sets[CurrentSet]);
+    sheet.saveToFile(localPath(target),
+                     isPngName(target) ? PictureFormat::Png : PictureFormat::Bmp);
+}
+
+void TfrmMain::miImportSheetClick() {
+    if (!Loaded || !Sets[CurrentSet])
+        return;
+    setDialogFilter(OpenDialog(), QString::fromLatin1(PictureFileFilter));
+    proposePicture(OpenDialog(), lastPicture_);
+    if (execModal(OpenDialog()) != QDialog::Accepted)
+        return;
+    const QString name = chosenFile(OpenDialog());
+    if (name.isEmpty())
+        return;
+    rememberPicture(name);
+    const std::string path = localPath(name);
+    Bitmap sheet;
+    try {
+        sheet.loadFromFile(path);
+    } catch (const FileOpenError&) {
+        throw;
+    } catch (const FileReadError&) {
+        throw;
+    } catch (const Error& e) {
+        throw Error(path + ": " + e.what());
+    }
+    const int set = CurrentSet;
+    GlyphChange change = SheetChange(*Sets[set], set, GlyphsFromSheet(*Sets[set], sheet, path));
+    if (change.empty())
+        return;
+    Document.change(std::move(change), tr("Import set sheet into set %1").arg(set));
+}
+
+} // namespace glyvern
