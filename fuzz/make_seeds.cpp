@@ -1,5 +1,5 @@
-// Writes the seed corpora, made by the tests' own fixture builders, into <folder>/bmp and
-// <folder>/font. Usage: glyvern_fuzz_seeds <folder>
+// Writes the seed corpora, made by the tests' own fixture builders, into <folder>/bmp,
+// <folder>/png and <folder>/font. Usage: glyvern_fuzz_seeds <folder>
 
 #include "fonts/glyph_bitmap.h"
 #include "platform/bitmap.h"
@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path root = argv[1];
     const auto bmp = root / "bmp";
     const auto font = root / "font";
+    const auto png = root / "png";
+    std::filesystem::create_directories(png);
     std::filesystem::create_directories(bmp);
     std::filesystem::create_directories(font);
 
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
         Bitmap glyph;
         CharacterToBitmap(set, 0, glyph);
         save(bmp / ("glyph_" + std::to_string(side) + ".bmp"), glyph.saveToBytes());
+        save(png / ("glyph_" + std::to_string(side) + ".png"),
+             glyph.saveToBytes(PictureFormat::Png));
     }
 
     // font files: random small glyphs, uniform sides, empty sets and a file cut short

@@ -27,14 +27,16 @@ QAction* makeAction(QObject* parent, const QString& name, const QString& text) {
 } // namespace
 
 void TfrmMain::buildPictureCommands() {
-    QAction* savePng = makeAction(this, QStringLiteral("SavePNG"), tr("Save PNG"));
+    QAction* savePng = makeAction(this, QStringLiteral("SavePNG"), tr("Save P&NG"));
     PopupMenu->insertAction(ui->LoadBMP, savePng);
     connectHandler(savePng, &QAction::triggered, this, &TfrmMain::SavePNGClick);
 
+    // Access keys that leave the older commands theirs: Exit keeps E, and in the glyph menu
+    // Paste keeps P.
     QAction* exportSheet =
-        makeAction(this, QStringLiteral("miExportSheet"), tr("Export set sheet..."));
+        makeAction(this, QStringLiteral("miExportSheet"), tr("E&xport set sheet..."));
     QAction* importSheet =
-        makeAction(this, QStringLiteral("miImportSheet"), tr("Import set sheet..."));
+        makeAction(this, QStringLiteral("miImportSheet"), tr("&Import set sheet..."));
     for (QAction* action : {exportSheet, importSheet}) {
         action->setEnabled(false); // until a font is loaded
         ui->miFile->insertAction(ui->miExit, action);

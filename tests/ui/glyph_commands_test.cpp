@@ -377,6 +377,8 @@ ModalScript::Seen offered(const std::function<void()>& command) {
 TEST_F(GlyphCommandsTest, SharedDialogsKeepTheirFiltersAndRememberFontsAndPicturesApart) {
     // entries as the dialog holds them: the text, then its patterns
     const QStringList bmp = {"BMP picture (*.bmp) (*.bmp)"};
+    const QStringList pictures = {"Pictures (*.bmp *.png) (*.bmp *.png)",
+                                  "BMP picture (*.bmp) (*.bmp)", "PNG picture (*.png) (*.png)"};
     const QStringList font = {"Fonts.mul (Fonts.mul)", "All files (*.*) (*)"};
     const QString fontPath = path("Fonts.mul");
     const auto saveBmpOffer = [&] { return offered([&] { form.ui->SaveBMP->trigger(); }); };
@@ -402,15 +404,15 @@ TEST_F(GlyphCommandsTest, SharedDialogsKeepTheirFiltersAndRememberFontsAndPictur
     EXPECT_EQ(saveBmpOffer().fileName, path("pictures/066.bmp"));
     EXPECT_EQ(form.SaveDialog().nameFilters(), bmp);
 
-    // Load BMP proposes the last picture; it leaves its filter in the open dialog.
+    // Load BMP proposes the last picture; it leaves its filter (BMP and PNG) in the open dialog.
     {
         ModalScript script;
         script.chooseFile(path("pictures/x.bmp"));
         form.ui->LoadBMP->trigger();
-        EXPECT_EQ(script.seen().at(0).nameFilters, bmp);
+        EXPECT_EQ(script.seen().at(0).nameFilters, pictures);
         EXPECT_EQ(script.seen().at(0).fileName, path("pictures/x.bmp"));
     }
-    EXPECT_EQ(form.OpenDialog().nameFilters(), bmp);
+    EXPECT_EQ(form.OpenDialog().nameFilters(), pictures);
 
     // The font commands propose the font again, never the picture.
     {

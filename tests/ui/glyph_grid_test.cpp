@@ -165,8 +165,8 @@ TEST_F(GlyphGridTest, RightClickSelectsItsCellThenOpensTheMenuBesideThePointer) 
     QStringList captions;
     for (QAction* action : menu.actions())
         captions << action->text();
-    EXPECT_EQ(captions,
-              QStringList({"&Save BMP", "&Load BMP", "", "Cu&t", "&Copy", "&Paste", "&Delete"}));
+    EXPECT_EQ(captions, QStringList({"&Save BMP", "Save P&NG", "&Load BMP", "", "Cu&t", "&Copy",
+                                     "&Paste", "&Delete"}));
     saveBmp = menu.actions().value(0);
 
     form.show();

@@ -1,0 +1,83 @@
+// The PNG reader on any bytes: it must give a picture or one of the platform's errors, and a
+// picture it gives must survive the PNG writer (bit 15 is never set by the reader) and the
+// glyph operations.
+
+#include "fonts/glyph_bitmap.h"
+#include "platform/bitmap.h"
+#include "platform/errors.h"
+#include "platform/png_codec.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using glyvern::Bitmap;
+using glyvern::PixelFormat;
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "png_fuzzer: %s\n", what);
+    std::abort();
+}
+
+bool sameWords(const Bitmap& a, const Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.scanLine15(y)[x] != b.scanLine15(y)[x])
+                return false;
+    return true;
+}
+
+constexpr long RoundTripPixels = 1 << 16;
+
+// As in the BMP fuzzer: pictures between 4 M pixels and the cap cost allocations of up to
+// 256 MiB each; they are left out by the header's declared sides. Larger ones stay in.
+bool expensiveButAllowed(const uint8_t* data, size_t size) {
+    if (size < 24 || !glyvern::hasPngSignature(data, size))
+        return false;
+    const auto u32 = [data](size_t at) {
+        return uint64_t{data[at]} << 24 | uint64_t{data[at + 1]} << 16 |
+               uint64_t{data[at + 2]} << 8 | uint64_t{data[at + 3]};
+    };
+    const uint64_t pixels = u32(16) * u32(20); // both below 2^32: no overflow in 64 bits
+    return pixels > (uint64_t{1} << 22) && pixels <= (uint64_t{1} << 27);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (expensiveButAllowed(data, size))
+        return 0;
+    Bitmap picture;
+    try {
+        picture.loadFromBytes(data, size);
+    } catch (const glyvern::Error&) {
+        return 0;
+    }
+    if (!glyvern::hasPngSignature(data, size))
+        return 0; // a BMP file: the BMP fuzzer's ground
+    if (picture.pixelFormat() != PixelFormat::Pf15Bit)
+        fail("a PNG picture loaded in another format than 15-bit");
+    if (picture.empty() || long{picture.width()} * picture.height() > RoundTripPixels)
+        return 0;
+
+    const std::vector<uint8_t> bytes = picture.saveToBytes(glyvern::PictureFormat::Png);
+    Bitmap back;
+    back.loadFromBytes(bytes.data(), bytes.size());
+    if (!sameWords(picture, back))
+        fail("a saved PNG picture loads back different");
+
+    if (picture.width() <= glyvern::MaxGlyphSide && picture.height() <= glyvern::MaxGlyphSide) {
+        glyvern::TCharacterSet set;
+        glyvern::SetCharacterFromBitmap(set, back, 7);
+        Bitmap glyph;
+        glyvern::CharacterToBitmap(set, 7, glyph);
+        if (!sameWords(picture, glyph))
+            fail("a glyph exports different from the picture it was imported from");
+    }
+    return 0;
+}
