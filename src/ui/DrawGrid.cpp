@@ -250,6 +250,12 @@ void DrawGrid::keyPressEvent(QKeyEvent* event) {
         emit menuKey();
         return;
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        emit enterKey();
+        return;
+    }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     int column = selection_.x();
     int row = selection_.y();
@@ -288,6 +294,20 @@ void DrawGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     setSelection(column, row);
+    event->accept();
+}
+
+void DrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QFrame::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QPoint client = toClient(event->position());
+    if (!clientRect().translated(-clientRect().topLeft()).contains(client))
+        return;
+    const QPoint cell = cellAt(client);
+    setSelection(cell.x(), cell.y()); // the first click did already, unless it was elsewhere
+    emit doubleClicked(cell.x(), cell.y());
     event->accept();
 }
 

@@ -105,12 +105,17 @@ signals:
     void menuKey();
     // The user began to drag the selected cell (see setDragEnabled).
     void dragRequested(int column, int row);
+    // A left double-click on cell (column, row), which the first click selected.
+    void doubleClicked(int column, int row);
+    // Enter or Return on the selected cell.
+    void enterKey();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

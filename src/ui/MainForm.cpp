@@ -8,6 +8,7 @@
 #include "ui/ErrorHandling.h"
 #include "ui/FormSettings.h"
 #include "ui/GlyphClipboard.h"
+#include "ui/GlyphEditor.h"
 #include "ui/LetterEditor.h"
 #include "ui/Modal.h"
 #include "ui_MainForm.h"
@@ -145,6 +146,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     lastFontFile_ = EditorSettings::lastFontFile();
     pictureFolder_ = EditorSettings::pictureFolder();
     buildPictureCommands();
+    buildGlyphEditorCommands();
 
     // The window follows the document.
     connect(&Document, &FontDocument::fileLoaded, this, &TfrmMain::fileLoaded);
@@ -176,6 +178,7 @@ void TfrmMain::FontNumClick() {
         return;
     CurrentSet = static_cast<uint8_t>(ui->FontNum->row(selected.first()));
     ui->FontGrid->update();
+    announceSelection();
 }
 
 void TfrmMain::miLoadClick() {
@@ -275,6 +278,7 @@ void TfrmMain::fileLoaded() {
     ui->miRecolour->setEnabled(true);
     updateEditActions();
     addRecentFile(FileName);
+    announceSelection();
 }
 
 void TfrmMain::glyphChanged(int set, int index) {
@@ -462,6 +466,40 @@ void TfrmMain::updateEditActions() {
     for (QAction* action : {ui->miCut, ui->miCopy, ui->miDelete})
         action->setEnabled(Loaded);
     ui->miPaste->setEnabled(Loaded && canPasteGlyph(QGuiApplication::clipboard()->mimeData()));
+    if (EditGlyph)
+        EditGlyph->setEnabled(Loaded);
+}
+
+void TfrmMain::buildGlyphEditorCommands() {
+    EditGlyph = new QAction(tr("&Edit..."), this);
+    EditGlyph->setObjectName(QStringLiteral("EditGlyph"));
+    EditGlyph->setEnabled(false);
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(EditGlyph);
+    connectHandler(EditGlyph, &QAction::triggered, this, &TfrmMain::EditGlyphClick);
+    connectHandler(ui->FontGrid, &DrawGrid::doubleClicked, this, &TfrmMain::EditGlyphClick);
+    connectHandler(ui->FontGrid, &DrawGrid::enterKey, this, &TfrmMain::EditGlyphClick);
+    connect(ui->FontGrid, &DrawGrid::selectionChanged, this, &TfrmMain::announceSelection);
+}
+
+void TfrmMain::announceSelection() {
+    emit glyphSelected(CurrentSet, SelectedCharacter());
+}
+
+void TfrmMain::EditGlyphClick() {
+    if (!Loaded)
+        return;
+    if (!frmGlyphEditor) {
+        frmGlyphEditor = new TfrmGlyphEditor(Document, this);
+        connect(this, &TfrmMain::glyphSelected, frmGlyphEditor, &TfrmGlyphEditor::showGlyph);
+        connect(frmGlyphEditor, &TfrmGlyphEditor::selectRequested, this, [this](int index) {
+            ui->FontGrid->setSelection(index % GridColumns, index / GridColumns);
+        });
+    }
+    frmGlyphEditor->showGlyph(CurrentSet, SelectedCharacter());
+    frmGlyphEditor->show();
+    frmGlyphEditor->raise();
+    frmGlyphEditor->activateWindow();
 }
 
 const TCharacter& TfrmMain::selectedGlyph() const {

@@ -27,6 +27,7 @@ namespace glyvern {
 
 class TfrmAbout;
 class TfrmLetterEditor;
+class TfrmGlyphEditor;
 
 // The glyph grid: 16 × 14 cells, one per glyph; the cell in column c and row r shows glyph
 // r × 16 + c. CellPitch is the distance from one cell to the next, a 35-pixel cell and its line.
@@ -73,6 +74,13 @@ public:
 
     // The glyph index of the grid's selection, 0 to 223.
     int SelectedCharacter() const;
+
+    // "Edit..." in the glyph menu; a double-click on a cell and Enter on the grid do the same.
+    QAction* EditGlyph = nullptr;
+    // The glyph editor, made on first use; null until then.
+    TfrmGlyphEditor* frmGlyphEditor = nullptr;
+    // After a load, shows the glyph editor on the selected glyph of the current set.
+    void EditGlyphClick();
 
     // The event handlers. Each lets a failure pass as an exception; the connections run them
     // through the application's default exception handler.
@@ -142,6 +150,10 @@ public:
     // cell it comes from, so that a drop on this grid copies or swaps.
     QMimeData* glyphDragData(int index) const;
 
+signals:
+    // The glyph on show moved: another cell selected, another set chosen, or a load.
+    void glyphSelected(int set, int index);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -173,6 +185,8 @@ private:
     void rememberFontFile(const QString& path);
     // Save PNG in the glyph menu and the sheet commands in the File menu (MainFormSheets.cpp).
     void buildPictureCommands();
+    void buildGlyphEditorCommands();
+    void announceSelection();
     void updateEditActions();
     void fileLoaded();
     void glyphChanged(int set, int index);

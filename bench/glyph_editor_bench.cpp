@@ -1,0 +1,90 @@
+// The glyph editor: a full repaint of the canvas's visible area (1280 × 1024) with a 255 × 255
+// glyph at 8× and at 32×, judged against one 60 Hz frame, and a flood fill of a 255 × 255
+// single-colour glyph against a plain loop writing the same 65,025 words. Run with
+// QT_QPA_PLATFORM=offscreen.
+#include "drawing/glyph_paint.h"
+#include "fonts/font_set.h"
+#include "ui/GlyphCanvas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QRegion>
+
+#include <random>
+
+namespace glyvern::bench {
+namespace {
+
+TCharacter largestGlyph() {
+    TCharacter glyph;
+    glyph.Width = glyph.Height = MaxGlyphSide;
+    glyph.Pixels.resize(pixelCount(glyph));
+    std::mt19937 rng(15);
+    // A third transparent, so the checkerboard shows through.
+    for (uint16_t& p : glyph.Pixels)
+        p = rng() % 3 == 0 ? 0 : static_cast<uint16_t>(rng() & 0x7FFF);
+    return glyph;
+}
+
+void BM_GlyphCanvasRepaint(benchmark::State& state) {
+    GlyphCanvas canvas;
+    canvas.setGlyph(largestGlyph());
+    canvas.setZoom(static_cast<int>(state.range(0)));
+    QImage image(1280, 1024, QImage::Format_ARGB32_Premultiplied);
+    // The middle of the glyph, as a scrolled window shows it.
+    const QRegion visible(
+        QRect(QPoint(canvas.width() / 2 - 640, canvas.height() / 2 - 512), QSize(1280, 1024)));
+    for (auto _ : state) {
+        canvas.render(&image, QPoint(), visible);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_GlyphCanvasRepaint)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+
+TCharacter singleColour() {
+    TCharacter glyph;
+    glyph.Width = glyph.Height = MaxGlyphSide;
+    glyph.Pixels.assign(pixelCount(glyph), 0x1234);
+    return glyph;
+}
+
+void BM_FloodFillLargest(benchmark::State& state) {
+    TCharacter glyph = singleColour();
+    uint16_t word = 0x1234;
+    for (auto _ : state) {
+        word ^= 0x4321; // a new word each time, so every fill covers the glyph
+        floodFill(glyph, {127, 127}, word);
+        benchmark::DoNotOptimize(glyph.Pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FloodFillLargest)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainWriteLargest(benchmark::State& state) {
+    TCharacter glyph = singleColour();
+    uint16_t word = 0x1234;
+    for (auto _ : state) {
+        word ^= 0x4321;
+        uint16_t* p = glyph.Pixels.data();
+        for (size_t i = 0; i < glyph.Pixels.size(); ++i)
+            p[i] = word;
+        benchmark::DoNotOptimize(glyph.Pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlainWriteLargest)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace glyvern::bench
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "drawing/glyph_paint.h"
+#include "fonts/font_set.h"
+
+#include <QBrush>
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include <optional>
+
+namespace glyvern {
+
+// The glyph pixel under widget point for a glyph drawn at origin with each pixel zoom × zoom
+// screen pixels: whole pixels counted toward minus infinity, so points left of or above the
+// glyph give negative positions and a stroke can leave the glyph and come back.
+PixelPoint canvasPixel(QPoint widgetPoint, QPoint origin, int zoom);
+// The same, but none for a point off a width × height glyph.
+std::optional<PixelPoint> canvasPixelOn(QPoint widgetPoint, QPoint origin, int zoom, int width,
+                                        int height);
+
+// A glyph magnified, each pixel a square of zoom screen pixels: word 0 shows the checkerboard
+// beneath, a grid parts the pixels from 4× up, and a line frames the glyph's edge. It keeps its
+// own image of the glyph, so the glyph it was given may change or go away. Only the exposed
+// rectangle is painted, so the largest glyph at the largest zoom repaints as fast as a small
+// one. Mouse presses, drags and releases come out as glyph pixel positions.
+class GlyphCanvas : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int MinZoom = 1;
+    static constexpr int MaxZoom = 32;
+    static constexpr int GridFromZoom = 4;
+    // The room around the glyph, for the frame and for a pointer just off the edge.
+    static constexpr int Margin = 4;
+
+    explicit GlyphCanvas(QWidget* parent = nullptr);
+
+    void setGlyph(const TCharacter& glyph);
+    QSize glyphSize() const { return image_.size(); }
+
+    // Clamped to MinZoom..MaxZoom; the widget takes the size of the magnified glyph.
+    void setZoom(int zoom);
+    int zoom() const { return zoom_; }
+
+    QPoint origin() const { return {Margin, Margin}; }
+    // The glyph pixel under a widget point, or none off the glyph.
+    std::optional<PixelPoint> pixelAt(QPoint widgetPoint) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    // Positions may lie off the glyph (see canvasPixel).
+    void pressed(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void dragged(int x, int y, Qt::KeyboardModifiers modifiers);
+    void released(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // The pointer is over pixel (x, y), or with inside false over no pixel.
+    void hovered(bool inside, int x, int y);
+    // Ctrl+wheel: steps up (positive) or down.
+    void zoomWheel(int steps);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QImage image_; // the glyph at 1×, word 0 fully transparent
+    QBrush checkerboard_;
+    int zoom_ = 1;
+    int wheelAngle_ = 0;
+};
+
+} // namespace glyvern

@@ -1,0 +1,414 @@
+// The glyph editor through the main window: how it opens and what it follows, strokes and
+// commands as single undo steps back to the exact bytes, the colours, and the canvas's mapping
+// of the mouse to glyph pixels.
+#include "glyph_fixture.h"
+
+#include "drawing/glyph_palette.h"
+#include "platform/rgb555.h"
+#include "ui/GlyphCanvas.h"
+#include "ui/GlyphEditor.h"
+#include "ui/ResizeGlyphDialog.h"
+#include "ui_GlyphEditor.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <optional>
+
+namespace glyvern::test {
+namespace {
+
+constexpr int A = 33; // character 'A', code 65
+constexpr int Wide = 40;
+
+// Glyph i of set s is 5 × 4 of words of its own (bit 15 in some), except 'A' of set 0, 8 × 6
+// with a ring of blue, glyph 40 of set 0, 0 × 0, and glyph 41 of set 0, 255 × 255.
+void editorGlyph(int set, int index, TCharacter& glyph) {
+    glyph.Extra = static_cast<uint8_t>(index);
+    if (set == 0 && index == Wide)
+        return;
+    if (set == 0 && index == Wide + 1) {
+        setGlyph(glyph, 255, 255, std::vector<uint16_t>(255 * 255, 0x03E0));
+        return;
+    }
+    if (set == 0 && index == A) {
+        std::vector<uint16_t> words(8 * 6, 0);
+        for (int y = 1; y < 5; ++y) {
+            for (int x = 1; x < 7; ++x)
+                words[static_cast<size_t>(y * 8 + x)] =
+                    (y == 1 || y == 4 || x == 1 || x == 6) ? 0x001F : 0;
+        }
+        words[0] = 0x801F;
+        setGlyph(glyph, 8, 6, words);
+        return;
+    }
+    std::vector<uint16_t> words(5 * 4);
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = static_cast<uint16_t>((index * 131 + set * 17 + i * 7) & 0xFFFF);
+    setGlyph(glyph, 5, 4, words);
+}
+
+class GlyphEditorTest : public GlyphGridTest {
+protected:
+    void SetUp() override {
+        loadSets(makeSets(editorGlyph));
+        before = windowBytes();
+    }
+
+    TfrmGlyphEditor& open(int index = A) {
+        grid().setSelection(index % GridColumns, index / GridColumns);
+        form.EditGlyph->trigger();
+        EXPECT_NE(form.frmGlyphEditor, nullptr);
+        return *form.frmGlyphEditor;
+    }
+
+    // The widget point in the middle of glyph pixel (x, y) at the canvas's zoom.
+    static QPoint pointOf(const GlyphCanvas& canvas, int x, int y) {
+        const int z = canvas.zoom();
+        return canvas.origin() + QPoint(x * z + z / 2, y * z + z / 2);
+    }
+
+    // A stroke as the mouse makes it: press at the first point, moves through the rest with the
+    // button held, release at the last.
+    static void stroke(GlyphCanvas& canvas, const std::vector<QPoint>& points,
+                       Qt::MouseButton button = Qt::LeftButton,
+                       Qt::KeyboardModifiers modifiers = {}) {
+        const auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+            QMouseEvent event(type, QPointF(p), canvas.mapToGlobal(QPointF(p)), button, held,
+                              modifiers);
+            QCoreApplication::sendEvent(&canvas, &event);
+        };
+        send(QEvent::MouseButtonPress, points.front(), button);
+        for (size_t i = 1; i < points.size(); ++i)
+            send(QEvent::MouseMove, points[i], button);
+        send(QEvent::MouseButtonRelease, points.back(), Qt::NoButton);
+    }
+
+    const TCharacter& docGlyph(int set, int index) { return form.Document.glyph(set, index); }
+    QUndoStack& stack() { return form.Document.undoStack(); }
+
+    std::vector<uint8_t> before;
+};
+
+TEST_F(GlyphEditorTest, OpensOnlyAfterALoadFromTheMenuADoubleClickAndEnter) {
+    TfrmMain fresh;
+    EXPECT_FALSE(fresh.EditGlyph->isEnabled());
+    fresh.EditGlyphClick();
+    EXPECT_EQ(fresh.frmGlyphEditor, nullptr);
+
+    // "Edit..." comes below the glyph menu's other items.
+    EXPECT_EQ(form.PopupMenu->actions().back(), form.EditGlyph);
+    EXPECT_EQ(form.EditGlyph->text(), QStringLiteral("&Edit..."));
+    EXPECT_TRUE(form.EditGlyph->isEnabled());
+
+    const QRect cell = grid().cellRect(3, 2);
+    QTest::mouseDClick(&grid(), Qt::LeftButton, {}, cell.center() + grid().clientRect().topLeft());
+    ASSERT_NE(form.frmGlyphEditor, nullptr);
+    TfrmGlyphEditor& editor = *form.frmGlyphEditor;
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("Glyph Editor"));
+    EXPECT_TRUE(editor.windowFlags() & Qt::Tool);
+    EXPECT_FALSE(editor.isModal());
+    EXPECT_EQ(editor.index(), 2 * GridColumns + 3);
+
+    editor.hide();
+    grid().setSelection(A % GridColumns, A / GridColumns);
+    QTest::keyClick(&grid(), Qt::Key_Return);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.index(), A);
+    EXPECT_EQ(form.frmGlyphEditor, &editor); // one window, made once
+}
+
+TEST_F(GlyphEditorTest, StartsWithThePencilWhiteAndTransparentAndKeepsLaterChoices) {
+    TfrmGlyphEditor& editor = open();
+    EXPECT_EQ(editor.tool(), TfrmGlyphEditor::Tool::Pencil);
+    EXPECT_EQ(editor.primary(), 0x7FFF);
+    EXPECT_EQ(editor.secondary(), 0);
+    EXPECT_TRUE(editor.fitting());
+    EXPECT_EQ(editor.ui->lblPrimary->text(), QStringLiteral("0x7FFF  R31 G31 B31"));
+
+    editor.setTool(TfrmGlyphEditor::Tool::Fill);
+    editor.setPrimary(0x8123);
+    editor.close();
+    open(5);
+    EXPECT_EQ(editor.tool(), TfrmGlyphEditor::Tool::Fill);
+    EXPECT_EQ(editor.primary(), 0x8123);
+}
+
+TEST_F(GlyphEditorTest, OneStrokeIsOneUndoStepAndUndoGivesBackTheBytes) {
+    TfrmGlyphEditor& editor = open();
+    editor.setZoom(8);
+    GlyphCanvas& canvas = *editor.Canvas;
+    const int steps = stack().count();
+    // From pixel (0, 5) across the bottom row and off the right edge: clipped, not an error.
+    stroke(canvas, {pointOf(canvas, 0, 5), pointOf(canvas, 3, 5), pointOf(canvas, 12, 5)});
+    EXPECT_EQ(stack().count(), steps + 1);
+    EXPECT_EQ(stack().undoText(), QStringLiteral("Pencil on 'A'"));
+    const TCharacter& g = docGlyph(0, A);
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(g.Pixels[5 * 8 + x], 0x7FFF) << x;
+    EXPECT_EQ(g.Pixels[4 * 8 + 0], 0);
+    EXPECT_TRUE(form.Modified);
+    const std::vector<uint8_t> after = windowBytes();
+
+    // Undo from the main window shows in the editor too.
+    form.findChild<QAction*>(QStringLiteral("miUndo"))->trigger();
+    EXPECT_EQ(windowBytes(), before);
+    EXPECT_FALSE(form.Modified);
+    EXPECT_EQ(editor.glyph().Pixels, docGlyph(0, A).Pixels);
+    QImage shown(canvas.size(), QImage::Format_RGB32);
+    canvas.render(&shown);
+    EXPECT_NE(shown.pixelColor(pointOf(canvas, 2, 5)), colourOf(0x7FFF));
+    form.findChild<QAction*>(QStringLiteral("miRedo"))->trigger();
+    EXPECT_EQ(windowBytes(), after);
+}
+
+TEST_F(GlyphEditorTest, ToolsChangeTheDocumentOnlyOnRelease) {
+    TfrmGlyphEditor& editor = open();
+    editor.setTool(TfrmGlyphEditor::Tool::Line);
+    editor.canvasPressed({0, 0}, Qt::LeftButton, {});
+    editor.canvasDragged({7, 2}, Qt::ShiftModifier); // kept horizontal
+    EXPECT_TRUE(editor.stroking());
+    EXPECT_EQ(editor.glyph().Pixels[7], 0x7FFF); // shown at once
+    EXPECT_EQ(windowBytes(), before);            // but not yet in the document
+    editor.canvasReleased({7, 2}, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(stack().undoText(), QStringLiteral("Line on 'A'"));
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(docGlyph(0, A).Pixels[static_cast<size_t>(x)], 0x7FFF) << x;
+
+    // A fill with the right button (the secondary, transparent) inside the ring.
+    editor.setTool(TfrmGlyphEditor::Tool::Fill);
+    editor.setSecondary(0x7C00);
+    editor.canvasPressed({3, 3}, Qt::RightButton, {});
+    EXPECT_EQ(stack().undoText(), QStringLiteral("Fill on 'A'"));
+    EXPECT_EQ(docGlyph(0, A).Pixels[3 * 8 + 3], 0x7C00);
+    EXPECT_EQ(docGlyph(0, A).Pixels[2 * 8 + 1], 0x001F);
+
+    // Escape drops a stroke in progress; a click that changes nothing makes no step.
+    const int steps = stack().count();
+    editor.setTool(TfrmGlyphEditor::Tool::Rectangle);
+    editor.canvasPressed({0, 0}, Qt::LeftButton, {});
+    editor.canvasDragged({5, 5}, {});
+    editor.cancelStroke();
+    editor.canvasReleased({5, 5}, Qt::LeftButton, {});
+    editor.setTool(TfrmGlyphEditor::Tool::Pencil);
+    editor.canvasPressed({1, 0}, Qt::LeftButton, {}); // already white
+    editor.canvasReleased({1, 0}, Qt::LeftButton, {});
+    EXPECT_EQ(stack().count(), steps);
+}
+
+TEST_F(GlyphEditorTest, EyedropperAndAltClickKeepBit15AndTheDialogClearsIt) {
+    TfrmGlyphEditor& editor = open();
+    editor.canvasPressed({0, 0}, Qt::LeftButton, Qt::AltModifier); // Alt+click with the pencil
+    EXPECT_EQ(editor.primary(), 0x801F);
+    editor.setTool(TfrmGlyphEditor::Tool::Eyedropper);
+    editor.canvasPressed({1, 1}, Qt::RightButton, {});
+    EXPECT_EQ(editor.secondary(), 0x001F);
+    EXPECT_EQ(windowBytes(), before);
+
+    EXPECT_EQ(editor.ui->btnSwapColours->shortcut(), QKeySequence(Qt::Key_X));
+    editor.ui->btnSwapColours->click();
+    EXPECT_EQ(editor.primary(), 0x001F);
+    EXPECT_EQ(editor.secondary(), 0x801F);
+
+    {
+        ModalScript script;
+        script.answer([](QDialog& dialog) {
+            static_cast<QColorDialog&>(dialog).setCurrentColor(QColor(255, 128, 7));
+            return int(QDialog::Accepted);
+        });
+        editor.ui->PrimarySwatch->click();
+        EXPECT_EQ(script.seen().at(0).objectName, QStringLiteral("ColourDialog"));
+    }
+    EXPECT_EQ(editor.primary(), 0x7E00); // 31, 16, 0 with bit 15 clear
+    EXPECT_EQ(editor.ui->lblPrimary->text(), QStringLiteral("0x7E00  R31 G16 B0"));
+    {
+        ModalScript script;
+        script.cancel();
+        editor.ui->SecondarySwatch->click();
+    }
+    EXPECT_EQ(editor.secondary(), 0x801F);
+}
+
+TEST_F(GlyphEditorTest, ThePaletteListsTheSetsWordsMostUsedFirst) {
+    TfrmGlyphEditor& editor = open();
+    std::vector<uint16_t> expected = paletteOfSet(*form.Sets[0]);
+    ASSERT_GT(expected.size(), 3u);
+    std::vector<uint16_t> shown = editor.paletteWords();
+    expected.resize(shown.size());
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown.front(), 0x03E0); // the 255 × 255 glyph's green
+    QListWidget& list = *editor.ui->PaletteList;
+    QListWidgetItem* third = list.item(2);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(third).center());
+    EXPECT_EQ(editor.primary(), shown[2]);
+    QTest::mouseClick(list.viewport(), Qt::RightButton, {}, list.visualItemRect(third).center());
+    EXPECT_EQ(editor.secondary(), shown[2]);
+
+    form.ui->FontNum->setCurrentRow(4);
+    EXPECT_EQ(editor.paletteWords().front(), paletteOfSet(*form.Sets[4]).front());
+}
+
+TEST_F(GlyphEditorTest, FollowsTheGridAndTheSetListAndMovesTheGrid) {
+    TfrmGlyphEditor& editor = open();
+    grid().setSelection(7, 3);
+    EXPECT_EQ(editor.index(), 3 * GridColumns + 7);
+    form.ui->FontNum->setCurrentRow(6);
+    EXPECT_EQ(editor.set(), 6);
+    EXPECT_EQ(editor.glyph().Pixels, docGlyph(6, 3 * GridColumns + 7).Pixels);
+
+    editor.findChild<QAction*>(QStringLiteral("actNextGlyph"))->trigger();
+    EXPECT_EQ(grid().selection(), QPoint(8, 3));
+    EXPECT_EQ(editor.index(), 3 * GridColumns + 8);
+    editor.findChild<QAction*>(QStringLiteral("actPreviousGlyph"))->trigger();
+    editor.findChild<QAction*>(QStringLiteral("actPreviousGlyph"))->trigger();
+    EXPECT_EQ(grid().selection(), QPoint(6, 3));
+    EXPECT_EQ(form.SelectedCharacter(), editor.index());
+
+    grid().setSelection(0, 0);
+    editor.previousGlyph(); // nothing before the first glyph
+    EXPECT_EQ(editor.index(), 0);
+    EXPECT_EQ(grid().selection(), QPoint(0, 0));
+}
+
+TEST_F(GlyphEditorTest, TheGridRepaintsTheEditedCell) {
+    TfrmGlyphEditor& editor = open(5);
+    const QRect cell = grid().cellRect(5, 0);
+    const QImage was = clientImage().copy(cell);
+    editor.setTool(TfrmGlyphEditor::Tool::Rectangle);
+    editor.ui->cbFilled->setChecked(true);
+    editor.setPrimary(0x7C00);
+    editor.canvasPressed({0, 0}, Qt::LeftButton, {});
+    editor.canvasReleased({4, 3}, Qt::LeftButton, {});
+    const QImage now = clientImage().copy(cell);
+    EXPECT_NE(now, was);
+    EXPECT_EQ(now.pixelColor(2, 2), colourOf(0x7C00));
+}
+
+TEST_F(GlyphEditorTest, CommandsAreEachOneStep) {
+    TfrmGlyphEditor& editor = open();
+    const int steps = stack().count();
+    editor.ui->btnFlipHorizontally->click();
+    EXPECT_EQ(docGlyph(0, A).Pixels[7], 0x801F);
+    editor.ui->btnFlipVertically->click();
+    EXPECT_EQ(docGlyph(0, A).Pixels[5 * 8 + 7], 0x801F);
+    editor.findChild<QAction*>(QStringLiteral("actShiftLeft"))->trigger();
+    EXPECT_EQ(docGlyph(0, A).Pixels[5 * 8 + 6], 0x801F);
+    EXPECT_EQ(docGlyph(0, A).Pixels[5 * 8 + 7], 0); // transparent comes in
+    editor.ui->btnCrop->click();
+    EXPECT_EQ(docGlyph(0, A).Width, 7);
+    EXPECT_EQ(docGlyph(0, A).Height, 5); // the top row held no ink
+    EXPECT_EQ(stack().count(), steps + 4);
+    EXPECT_EQ(stack().undoText(), QStringLiteral("Crop on 'A'"));
+
+    {
+        ModalScript script;
+        script.answer([](QDialog& dialog) {
+            auto& resize = static_cast<TfrmResizeGlyph&>(dialog);
+            EXPECT_EQ(resize.glyphWidth(), 7);
+            resize.WidthEdit->setValue(300); // cannot be entered
+            EXPECT_EQ(resize.glyphWidth(), 255);
+            resize.WidthEdit->setValue(9);
+            resize.HeightEdit->setValue(2);
+            resize.AnchorButtons[8]->click(); // bottom right
+            return int(QDialog::Accepted);
+        });
+        editor.ui->btnResize->click();
+    }
+    const TCharacter& g = docGlyph(0, A);
+    EXPECT_EQ(g.Width, 9);
+    EXPECT_EQ(g.Height, 2);
+    EXPECT_EQ(g.Pixels[9 + 8], 0x801F);
+    EXPECT_EQ(g.Extra, A);
+    for (int i = 0; i < 5; ++i)
+        stack().undo();
+    EXPECT_EQ(windowBytes(), before);
+}
+
+TEST_F(GlyphEditorTest, AnEmptyGlyphShowsAnEmptyCanvasThatOnlyResizeChanges) {
+    TfrmGlyphEditor& editor = open(Wide);
+    EXPECT_TRUE(editor.Canvas->glyphSize().isEmpty());
+    const int steps = stack().count();
+    editor.canvasPressed({0, 0}, Qt::LeftButton, {});
+    editor.canvasReleased({0, 0}, Qt::LeftButton, {});
+    editor.ui->btnFlipHorizontally->click();
+    editor.ui->btnCrop->click();
+    editor.shiftContents(1, 0);
+    EXPECT_EQ(stack().count(), steps);
+    {
+        ModalScript script;
+        script.answer([](QDialog& dialog) {
+            auto& resize = static_cast<TfrmResizeGlyph&>(dialog);
+            resize.WidthEdit->setValue(3);
+            resize.HeightEdit->setValue(4);
+            return int(QDialog::Accepted);
+        });
+        editor.ui->btnResize->click();
+    }
+    EXPECT_EQ(docGlyph(0, Wide).Pixels, std::vector<uint16_t>(12, 0));
+    EXPECT_EQ(editor.Canvas->glyphSize(), QSize(3, 4));
+}
+
+TEST_F(GlyphEditorTest, TheLargestGlyphAt32TimesPaintsAndDraws) {
+    TfrmGlyphEditor& editor = open(Wide + 1);
+    editor.setZoom(32);
+    GlyphCanvas& canvas = *editor.Canvas;
+    EXPECT_EQ(canvas.size(), QSize(255 * 32 + 8, 255 * 32 + 8));
+    QImage image(1280, 1024, QImage::Format_ARGB32_Premultiplied);
+    canvas.render(&image, QPoint(),
+                  QRegion(canvas.width() - 1280, canvas.height() - 1024, 1280, 1024));
+    stroke(canvas, {pointOf(canvas, 254, 254), pointOf(canvas, 254, 254) + QPoint(100, 100)});
+    EXPECT_EQ(docGlyph(0, Wide + 1).Pixels.back(), 0x7FFF);
+}
+
+// Widget point to glyph pixel: the canvas's own mapping, at several zooms, for the first and
+// the last pixel and for points just off each edge.
+TEST(CanvasMapping, MapsWidgetPointsToPixelsAtEveryZoom) {
+    struct Case {
+        int zoom;
+        QPoint point;
+        std::optional<PixelPoint> pixel;
+    };
+    const QPoint o(4, 4);
+    const Case cases[] = {
+        {1, o, PixelPoint{0, 0}},
+        {1, o + QPoint(9, 5), PixelPoint{9, 5}},
+        {1, o + QPoint(10, 5), std::nullopt},
+        {1, o + QPoint(-1, 0), std::nullopt},
+        {4, o + QPoint(3, 3), PixelPoint{0, 0}},
+        {4, o + QPoint(4, 3), PixelPoint{1, 0}},
+        {4, o + QPoint(39, 23), PixelPoint{9, 5}},
+        {4, o + QPoint(40, 23), std::nullopt},
+        {4, o + QPoint(39, 24), std::nullopt},
+        {8, o + QPoint(79, 47), PixelPoint{9, 5}},
+        {8, o + QPoint(0, -1), std::nullopt},
+        {32, o + QPoint(319, 191), PixelPoint{9, 5}},
+        {32, o + QPoint(31, 32), PixelPoint{0, 1}},
+        {32, o + QPoint(320, 0), std::nullopt},
+    };
+    GlyphCanvas canvas;
+    TCharacter glyph;
+    setGlyph(glyph, 10, 6, std::vector<uint16_t>(60, 1));
+    canvas.setGlyph(glyph);
+    for (const Case& c : cases) {
+        canvas.setZoom(c.zoom);
+        const auto got = canvas.pixelAt(c.point);
+        EXPECT_EQ(got.has_value(), c.pixel.has_value())
+            << c.zoom << "× at " << c.point.x() << ", " << c.point.y();
+        if (got && c.pixel) {
+            EXPECT_EQ(*got, *c.pixel) << c.zoom << "× at " << c.point.x() << ", " << c.point.y();
+        }
+    }
+    // Off the glyph a stroke keeps counting pixels, below zero too.
+    EXPECT_EQ(canvasPixel(o + QPoint(-1, -9), o, 8), (PixelPoint{-1, -2}));
+    EXPECT_EQ(canvasPixel(o + QPoint(330, 0), o, 32), (PixelPoint{10, 0}));
+}
+
+} // namespace
+} // namespace glyvern::test
