@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace glyvern {
 
 bool containsPixel(const TCharacter& glyph, PixelPoint p) {
@@ -110,6 +114,16 @@ uint64_t load4(const uint16_t* p) {
 
 // The first x in [x, end) whose word is not target, or end.
 int runEnd(const uint16_t* row, int x, int end, uint16_t target) {
+#if defined(__SSE2__)
+    // Eight words at a time where the processor has it: a single-colour glyph is one long run.
+    const __m128i eight = _mm_set1_epi16(static_cast<short>(target));
+    for (; x + 8 <= end; x += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const unsigned equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, eight)));
+        if (equal != 0xFFFFu)
+            return x + std::countr_zero(~equal) / 2;
+    }
+#endif
     if constexpr (FourAtATime) {
         const uint64_t pattern = Lanes * target;
         for (; x + 4 <= end; x += 4) {
@@ -140,6 +154,15 @@ int runStart(const uint16_t* row, int begin, int end, uint16_t target) {
 
 // The first x in [x, end) whose word is target, or end.
 int nextMatch(const uint16_t* row, int x, int end, uint16_t target) {
+#if defined(__SSE2__)
+    const __m128i eight = _mm_set1_epi16(static_cast<short>(target));
+    for (; x + 8 <= end; x += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        if (const unsigned equal =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, eight))))
+            return x + std::countr_zero(equal) / 2;
+    }
+#endif
     if constexpr (FourAtATime) {
         const uint64_t pattern = Lanes * target;
         for (; x + 4 <= end; x += 4) {
