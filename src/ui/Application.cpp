@@ -1,6 +1,7 @@
 #include "ui/Application.h"
 
 #include "ui/About.h"
+#include "ui/EditorSettings.h"
 #include "ui/LetterEditor.h"
 #include "ui/MainForm.h"
 #include "ui/Modal.h"
@@ -92,6 +93,7 @@ void TApplication::createForms() {
     frmMain_ = std::make_unique<TfrmMain>();
     frmAbout_ = std::make_unique<TfrmAbout>();
     frmLetterEditor_ = std::make_unique<TfrmLetterEditor>();
+    EditorSettings::rememberPlace(*frmLetterEditor_, QStringLiteral("colourEditor"));
     frmMain_->frmAbout = frmAbout_.get();
     frmMain_->frmLetterEditor = frmLetterEditor_.get();
 }

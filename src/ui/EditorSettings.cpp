@@ -1,8 +1,11 @@
 #include "ui/EditorSettings.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QEvent>
 #include <QSettings>
 #include <QVariant>
+#include <QWidget>
 
 namespace glyvern {
 
@@ -40,7 +43,42 @@ void writeRecent(const QStringList& paths) {
     settings.setValue(RecentKey, cleanList(paths));
 }
 
+QString placeKey(const QString& key) {
+    return QStringLiteral("windows/") + key;
+}
+
+// Watches one window for its first show and for every hide.
+class PlaceKeeper : public QObject {
+public:
+    PlaceKeeper(QWidget& window, const QString& key) : QObject(&window), key_(placeKey(key)) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && !restored_) {
+            restored_ = true;
+            const QVariant place = QSettings().value(key_);
+            // restoreGeometry refuses what it did not write, and moves a window that would lie
+            // off every screen back onto one.
+            if (place.typeId() == QMetaType::QByteArray)
+                window->restoreGeometry(place.toByteArray());
+        } else if (event->type() == QEvent::Hide && restored_) {
+            QSettings().setValue(key_, window->saveGeometry());
+        }
+        return false;
+    }
+
+private:
+    QString key_;
+    bool restored_ = false;
+};
+
 } // namespace
+
+void EditorSettings::rememberPlace(QWidget& window, const QString& key) {
+    new PlaceKeeper(window, key);
+}
 
 QStringList EditorSettings::recentFiles() {
     const QSettings settings;

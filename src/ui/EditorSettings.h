@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace glyvern {
 
 // What the editor remembers between runs, kept through QSettings in the desktop's usual place
@@ -26,6 +28,10 @@ public:
     static void setLastFontFile(const QString& path);
     static QString pictureFolder();
     static void setPictureFolder(const QString& folder);
+
+    // Keeps window's size and place under key: restored when it is first shown (where the
+    // remembered place still fits a screen), remembered whenever it is hidden or closed.
+    static void rememberPlace(QWidget& window, const QString& key);
 };
 
 } // namespace glyvern

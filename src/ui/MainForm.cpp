@@ -491,6 +491,7 @@ void TfrmMain::EditGlyphClick() {
         return;
     if (!frmGlyphEditor) {
         frmGlyphEditor = new TfrmGlyphEditor(Document, this);
+        EditorSettings::rememberPlace(*frmGlyphEditor, QStringLiteral("glyphEditor"));
         connect(this, &TfrmMain::glyphSelected, frmGlyphEditor, &TfrmGlyphEditor::showGlyph);
         connect(frmGlyphEditor, &TfrmGlyphEditor::selectRequested, this, [this](int index) {
             ui->FontGrid->setSelection(index % GridColumns, index / GridColumns);
@@ -711,8 +712,12 @@ void TfrmMain::dropFiles(const QStringList& files, int index) {
 }
 
 void TfrmMain::FormClose(QCloseEvent* event) {
-    if (settleUnsavedChanges())
-        event->accept();
+    if (!settleUnsavedChanges())
+        return;
+    event->accept();
+    // The tool window goes with the main one, and remembers where it was.
+    if (frmGlyphEditor)
+        frmGlyphEditor->hide();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

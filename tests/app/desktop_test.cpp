@@ -5,6 +5,7 @@
 #include "support/temp_dir.h"
 #include "ui/Application.h"
 #include "ui/EditorSettings.h"
+#include "ui/GlyphEditor.h"
 #include "ui/MainForm.h"
 #include "ui_MainForm.h"
 
@@ -196,6 +197,24 @@ TEST_F(DesktopTest, TheDialogsStartWhereTheyLeftOffLastRun) {
     script.cancel();
     again.ui->SaveBMP->trigger();
     EXPECT_EQ(script.seen().at(1).fileName, QString::fromStdString(dir.file("pictures/032.bmp")));
+}
+
+TEST_F(DesktopTest, TheEditorWindowsKeepTheirSizeAndPlaceAcrossARestart) {
+    const QString path = font("Fonts.mul");
+    const QRect place(140, 90, 700, 520);
+    {
+        TfrmMain form;
+        load(form, path);
+        form.EditGlyph->trigger();
+        ASSERT_TRUE(form.frmGlyphEditor && form.frmGlyphEditor->isVisible());
+        form.frmGlyphEditor->setGeometry(place);
+        form.close(); // closes the tool window with it
+    }
+    TfrmMain again;
+    load(again, path);
+    again.EditGlyph->trigger();
+    ASSERT_TRUE(again.frmGlyphEditor);
+    EXPECT_EQ(again.frmGlyphEditor->geometry(), place);
 }
 
 TEST_F(DesktopTest, SettingsOfTheWrongKindOrADamagedFileAreIgnored) {
