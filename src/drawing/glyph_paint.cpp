@@ -115,13 +115,31 @@ uint64_t load4(const uint16_t* p) {
 // The first x in [x, end) whose word is not target, or end.
 int runEnd(const uint16_t* row, int x, int end, uint16_t target) {
 #if defined(__SSE2__)
-    // Eight words at a time where the processor has it: a single-colour glyph is one long run.
+    // Eight words at a time where the processor has it, four groups to a test while the run
+    // goes on: a single-colour glyph is one long run per row.
+    const int begin = x;
     const __m128i eight = _mm_set1_epi16(static_cast<short>(target));
+    const auto equalMask = [&](int at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, eight)));
+    };
+    for (; x + 32 <= end; x += 32) {
+        __m128i all = _mm_set1_epi16(-1);
+        for (int i = 0; i < 32; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + i));
+            all = _mm_and_si128(all, _mm_cmpeq_epi16(v, eight));
+        }
+        if (_mm_movemask_epi8(all) != 0xFFFF)
+            break;
+    }
     for (; x + 8 <= end; x += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        const unsigned equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, eight)));
-        if (equal != 0xFFFFu)
-            return x + std::countr_zero(~equal) / 2;
+        if (const unsigned differs = ~equalMask(x) & 0xFFFFu)
+            return x + std::countr_zero(differs) / 2;
+    }
+    // The last few words from one load that overlaps words already known to be target.
+    if (x < end && end - 8 >= begin) {
+        const unsigned differs = ~equalMask(end - 8) & 0xFFFFu;
+        return differs ? end - 8 + std::countr_zero(differs) / 2 : end;
     }
 #endif
     if constexpr (FourAtATime) {
@@ -134,6 +152,22 @@ int runEnd(const uint16_t* row, int x, int end, uint16_t target) {
     while (x < end && row[x] == target)
         ++x;
     return x;
+}
+
+// Writes word over [row + left, row + right).
+void fillRun(uint16_t* row, int left, int right, uint16_t word) {
+#if defined(__SSE2__)
+    // Whole groups of eight, the last one overlapping where the run is not a multiple of eight:
+    // rows start at any word, and a tail written word by word costs as much as the run.
+    if (right - left >= 8) {
+        const __m128i eight = _mm_set1_epi16(static_cast<short>(word));
+        for (int x = left; x + 8 <= right; x += 8)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), eight);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + right - 8), eight);
+        return;
+    }
+#endif
+    std::fill(row + left, row + right, word);
 }
 
 // The first x of the run of target that ends just before end (end itself when row[end - 1] is
@@ -177,6 +211,41 @@ int nextMatch(const uint16_t* row, int x, int end, uint16_t target) {
     return x;
 }
 
+// Writes word over [row + left, row + right) while reading the same columns of the row beside
+// it, in one pass: whether every word there is target. A single-colour glyph then costs little
+// more than writing it.
+bool fillRunBeside(uint16_t* row, const uint16_t* beside, int left, int right, uint16_t word,
+                   uint16_t target) {
+#if defined(__SSE2__)
+    if (right - left >= 8) {
+        const __m128i words = _mm_set1_epi16(static_cast<short>(word));
+        const __m128i targets = _mm_set1_epi16(static_cast<short>(target));
+        const auto step = [&](int x, __m128i all) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), words);
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(beside + x));
+            return _mm_and_si128(all, _mm_cmpeq_epi16(v, targets));
+        };
+        __m128i all = _mm_set1_epi16(-1);
+        __m128i more = all;
+        int x = left;
+        for (; x + 16 <= right; x += 16) {
+            all = step(x, all);
+            more = step(x + 8, more);
+        }
+        if (x + 8 <= right)
+            all = step(x, all);
+        all = step(right - 8, all); // the tail, overlapping
+        return _mm_movemask_epi8(_mm_and_si128(all, more)) == 0xFFFF;
+    }
+#endif
+    bool same = true;
+    for (int x = left; x < right; ++x) {
+        row[x] = word;
+        same = same && beside[x] == target;
+    }
+    return same;
+}
+
 // A run of the target word, found from the row before or after it (the parent), waiting to be
 // filled: the parent's run need not be searched again from here.
 struct Span {
@@ -215,8 +284,18 @@ private:
         // the target was filled from another side already.
         if (row[s.left] != target_)
             return;
-        std::fill(row + s.left, row + s.right, word_);
-        seed(s, s.y + s.dir, s.left, s.right, s.dir);
+        const int next = s.y + s.dir;
+        if (next < 0 || next >= glyph_.Height) {
+            fillRun(row, s.left, s.right, word_);
+        } else if (fillRunBeside(row, rowAt(next), s.left, s.right, word_, target_)) {
+            // The next row is the target all along the run: one run there, found from its ends.
+            const uint16_t* beside = rowAt(next);
+            stack_.push_back({next, runStart(beside, 0, s.left + 1, target_),
+                              runEnd(beside, s.right - 1, glyph_.Width, target_), s.dir, s.left,
+                              s.right});
+        } else {
+            seed(s, next, s.left, s.right, s.dir);
+        }
         // Back toward the parent only past its ends: under its run everything is filled.
         seed(s, s.y - s.dir, s.left, std::min(s.parentLeft, s.right), -s.dir);
         seed(s, s.y - s.dir, std::max(s.parentRight, s.left), s.right, -s.dir);

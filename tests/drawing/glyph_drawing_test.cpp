@@ -285,28 +285,35 @@ void referenceFill(TCharacter& g, int x0, int y0, uint16_t word) {
 }
 
 // Random glyphs of a few words, so that runs of every length and of every position among the
-// words read four at a time come up, at widths below, at and past one such group.
+// words read several at a time come up: narrow glyphs of short runs, and wide ones where one word
+// mostly wins, so runs reach past the groups of four, eight and thirty-two words and end anywhere.
 TEST(FloodFill, AgreesWithAPlainFillOnRandomGlyphs) {
+    struct Shape {
+        int maxWidth, maxHeight;
+        unsigned otherWordOneIn; // 1: every word equally likely
+    };
     std::mt19937 rng(15);
     const uint16_t words[] = {0, 0x8000, 0x0001, 0x7FFF};
-    for (int round = 0; round < 3000; ++round) {
-        TCharacter glyph;
-        glyph.Width = static_cast<uint8_t>(1 + rng() % 13);
-        glyph.Height = static_cast<uint8_t>(1 + rng() % 9);
-        glyph.Pixels.resize(pixelCount(glyph));
-        const int kinds = 2 + static_cast<int>(rng() % 3);
-        for (uint16_t& p : glyph.Pixels)
-            p = words[rng() % kinds];
-        const int x = static_cast<int>(rng() % glyph.Width);
-        const int y = static_cast<int>(rng() % glyph.Height);
-        const uint16_t word = words[rng() % 4];
-        TCharacter expected = glyph;
-        referenceFill(expected, x, y, word);
-        const Picture before = pictureOf(glyph);
-        floodFill(glyph, {x, y}, word);
-        ASSERT_EQ(pictureOf(glyph), pictureOf(expected))
-            << "round " << round << ", fill at (" << x << ", " << y << ") with " << word << " of "
-            << testing::PrintToString(before);
+    for (const Shape shape : {Shape{13, 9, 1}, Shape{90, 6, 24}, Shape{255, 3, 60}}) {
+        for (int round = 0; round < 3000; ++round) {
+            TCharacter glyph;
+            glyph.Width = static_cast<uint8_t>(1 + rng() % shape.maxWidth);
+            glyph.Height = static_cast<uint8_t>(1 + rng() % shape.maxHeight);
+            glyph.Pixels.resize(pixelCount(glyph));
+            const int kinds = 2 + static_cast<int>(rng() % 3);
+            for (uint16_t& p : glyph.Pixels)
+                p = rng() % shape.otherWordOneIn == 0 ? words[rng() % kinds] : words[0];
+            const int x = static_cast<int>(rng() % glyph.Width);
+            const int y = static_cast<int>(rng() % glyph.Height);
+            const uint16_t word = words[rng() % 4];
+            TCharacter expected = glyph;
+            referenceFill(expected, x, y, word);
+            const Picture before = pictureOf(glyph);
+            floodFill(glyph, {x, y}, word);
+            ASSERT_EQ(pictureOf(glyph), pictureOf(expected))
+                << "round " << round << ", fill at (" << x << ", " << y << ") with " << word
+                << " of " << testing::PrintToString(before);
+        }
     }
 }
 
