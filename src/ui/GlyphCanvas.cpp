@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <vector>
+#include <cstring>
 
 namespace glyvern {
 
@@ -18,16 +18,17 @@ int floorDiv(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-QBrush checkerboardBrush() {
-    constexpr int Square = 8;
-    QImage tile(2 * Square, 2 * Square, QImage::Format_RGB32);
-    const QRgb light = qRgb(0x9C, 0x9C, 0x9C);
-    const QRgb dark = qRgb(0x6C, 0x6C, 0x6C);
-    for (int y = 0; y < tile.height(); ++y) {
-        for (int x = 0; x < tile.width(); ++x)
-            tile.setPixel(x, y, ((x / Square) ^ (y / Square)) & 1 ? dark : light);
-    }
-    return QBrush(tile);
+constexpr int Square = 8; // the checkerboard's
+constexpr QRgb Light = 0xFF9C9C9Cu;
+constexpr QRgb Dark = 0xFF6C6C6Cu;
+
+// A pixel c under the grid's pen, 0x404040 at half opacity, blended as the raster painter does.
+QRgb underGrid(QRgb c) {
+    const auto channel = [](unsigned v) {
+        const unsigned t = v * 127;
+        return 0x20 + ((t + (t >> 8) + 0x80) >> 8);
+    };
+    return 0xFF000000u | channel(qRed(c)) << 16 | channel(qGreen(c)) << 8 | channel(qBlue(c));
 }
 
 } // namespace
@@ -45,7 +46,7 @@ std::optional<PixelPoint> canvasPixelOn(QPoint widgetPoint, QPoint origin, int z
     return p;
 }
 
-GlyphCanvas::GlyphCanvas(QWidget* parent) : QWidget(parent), checkerboard_(checkerboardBrush()) {
+GlyphCanvas::GlyphCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());
@@ -86,41 +87,60 @@ QSize GlyphCanvas::sizeHint() const {
 void GlyphCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect exposed = event->rect();
-    painter.fillRect(exposed, palette().window());
-    if (image_.isNull())
+    if (image_.isNull()) {
+        painter.fillRect(exposed, palette().window());
         return; // a 0 × 0 glyph: nothing to show
+    }
     const QRect glyphRect(origin(), image_.size() * zoom_);
+    const QRect area = exposed & glyphRect;
+    for (const QRect& margin : QRegion(exposed).subtracted(area))
+        painter.fillRect(margin, palette().window());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(glyphRect.adjusted(-1, -1, 0, 0));
-    const QRect area = exposed & glyphRect;
     if (area.isEmpty())
         return;
+    // The exposed pixels composed opaque and copied unscaled: a scaled, blended image over a
+    // checkerboard took longer than a frame for the largest glyph at 8×.
+    compose(area.translated(-glyphRect.topLeft()));
+    painter.drawImage(area.topLeft(), frame_, QRect(QPoint(), area.size()));
+}
 
-    // Only the pixels the exposed rectangle touches, scaled without smoothing.
-    const int x0 = (area.left() - glyphRect.left()) / zoom_;
-    const int y0 = (area.top() - glyphRect.top()) / zoom_;
-    const int x1 = (area.right() - glyphRect.left()) / zoom_;
-    const int y1 = (area.bottom() - glyphRect.top()) / zoom_;
-    const QRect source(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
-    const QRect target(glyphRect.topLeft() + QPoint(x0, y0) * zoom_, source.size() * zoom_);
-    painter.setBrushOrigin(glyphRect.topLeft());
-    painter.fillRect(area, checkerboard_);
-    painter.drawImage(target, image_, source);
+void GlyphCanvas::compose(const QRect& area) {
+    if (frame_.width() < area.width() || frame_.height() < area.height())
+        frame_ = QImage(area.size().expandedTo(frame_.size()), QImage::Format_RGB32);
+    // Rows repeat within a glyph pixel row until a grid line or a checkerboard square begins.
+    int lastKind = -1;
+    for (int row = 0; row < area.height(); ++row) {
+        const int y = area.top() + row;
+        const int glyphY = y / zoom_;
+        const bool gridRow = zoom_ >= GridFromZoom && glyphY > 0 && y % zoom_ == 0;
+        const int kind = (glyphY * 2 + (y / Square & 1)) * 2 + (gridRow ? 1 : 0);
+        auto* line = reinterpret_cast<QRgb*>(frame_.scanLine(row));
+        if (kind == lastKind) {
+            std::memcpy(line, frame_.constScanLine(row - 1), sizeof(QRgb) * area.width());
+            continue;
+        }
+        lastKind = kind;
+        composeLine(line, area.left(), area.width(), y, gridRow);
+    }
+}
 
-    if (zoom_ < GridFromZoom)
-        return;
-    std::vector<QLine> lines;
-    lines.reserve(static_cast<size_t>(source.width() + source.height()));
-    for (int x = x0 + 1; x <= x1; ++x) {
-        const int sx = glyphRect.left() + x * zoom_;
-        lines.emplace_back(sx, target.top(), sx, target.bottom());
+void GlyphCanvas::composeLine(QRgb* line, int left, int width, int y, bool gridRow) const {
+    const auto* glyphRow = reinterpret_cast<const QRgb*>(image_.constScanLine(y / zoom_));
+    const int squareRow = y / Square & 1;
+    const bool grid = zoom_ >= GridFromZoom;
+    for (int i = 0; i < width; ++i) {
+        const int x = left + i;
+        const int glyphX = x / zoom_;
+        QRgb c = glyphRow[glyphX];
+        if (qAlpha(c) == 0) // word 0
+            c = ((x / Square & 1) ^ squareRow) ? Dark : Light;
+        if (gridRow)
+            c = underGrid(c);
+        if (grid && glyphX > 0 && x % zoom_ == 0)
+            c = underGrid(c); // crossings darker, as two lines drawn over each other
+        line[i] = c;
     }
-    for (int y = y0 + 1; y <= y1; ++y) {
-        const int sy = glyphRect.top() + y * zoom_;
-        lines.emplace_back(target.left(), sy, target.right(), sy);
-    }
-    painter.setPen(QColor(0x40, 0x40, 0x40, 0x80));
-    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
 void GlyphCanvas::mousePressEvent(QMouseEvent* event) {

@@ -3,7 +3,6 @@
 #include "drawing/glyph_paint.h"
 #include "fonts/font_set.h"
 
-#include <QBrush>
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -68,8 +67,12 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // Composes the glyph's pixels in area (relative to the glyph's corner) into frame_.
+    void compose(const QRect& area);
+    void composeLine(QRgb* line, int left, int width, int y, bool gridRow) const;
+
     QImage image_; // the glyph at 1×, word 0 fully transparent
-    QBrush checkerboard_;
+    QImage frame_; // kept between repaints, so a repaint allocates nothing
     int zoom_ = 1;
     int wheelAngle_ = 0;
 };

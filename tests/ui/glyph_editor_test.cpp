@@ -14,6 +14,7 @@
 #include <QColorDialog>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
@@ -365,6 +366,71 @@ TEST_F(GlyphEditorTest, TheLargestGlyphAt32TimesPaintsAndDraws) {
                   QRegion(canvas.width() - 1280, canvas.height() - 1024, 1280, 1024));
     stroke(canvas, {pointOf(canvas, 254, 254), pointOf(canvas, 254, 254) + QPoint(100, 100)});
     EXPECT_EQ(docGlyph(0, Wide + 1).Pixels.back(), 0x7FFF);
+}
+
+// The canvas as it is meant to look, drawn the plain way with a painter: the window around, a
+// frame just outside the glyph, the glyph scaled over an 8-pixel checkerboard from its corner,
+// and from 4× a half-opaque grey grid between the pixels.
+QImage expectedCanvas(const GlyphCanvas& canvas, const TCharacter& glyph, int zoom) {
+    QImage image(canvas.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), canvas.palette().window());
+    const QRect glyphRect(canvas.origin(), QSize(glyph.Width, glyph.Height) * zoom);
+    painter.setPen(canvas.palette().color(QPalette::WindowText));
+    painter.drawRect(glyphRect.adjusted(-1, -1, 0, 0));
+    for (int y = 0; y < glyphRect.height(); ++y) {
+        for (int x = 0; x < glyphRect.width(); ++x) {
+            const uint16_t word = glyph.Pixels[size_t(y / zoom) * glyph.Width + size_t(x / zoom)];
+            const QRgb square =
+                ((x / 8) ^ (y / 8)) & 1 ? qRgb(0x6C, 0x6C, 0x6C) : qRgb(0x9C, 0x9C, 0x9C);
+            image.setPixel(glyphRect.topLeft() + QPoint(x, y),
+                           word == 0 ? square : 0xFF000000u | rgbFrom555(word));
+        }
+    }
+    if (zoom >= GlyphCanvas::GridFromZoom) {
+        painter.setPen(QColor(0x40, 0x40, 0x40, 0x80));
+        for (int x = 1; x < glyph.Width; ++x)
+            painter.drawLine(glyphRect.left() + x * zoom, glyphRect.top(),
+                             glyphRect.left() + x * zoom, glyphRect.bottom());
+        for (int y = 1; y < glyph.Height; ++y)
+            painter.drawLine(glyphRect.left(), glyphRect.top() + y * zoom, glyphRect.right(),
+                             glyphRect.top() + y * zoom);
+    }
+    return image;
+}
+
+// Whole and in part (an exposed rectangle starting on a pixel's edge and one inside a pixel),
+// at 1×, 4× and 8×, the canvas shows exactly the plain drawing.
+TEST(CanvasPicture, ShowsTheGlyphCheckerboardGridAndFrameAtEachZoom) {
+    TCharacter glyph;
+    glyph.Width = 5;
+    glyph.Height = 4;
+    glyph.Pixels = {0,      0x7FFF, 0x001F, 0,      0x8000, //
+                    0x03E0, 0,      0,      0x7C00, 0x1234, //
+                    0,      0x4210, 0,      0,      0,      //
+                    0x7FFF, 0x0001, 0x2000, 0,      0x7FFF};
+    GlyphCanvas canvas;
+    canvas.setGlyph(glyph);
+    for (const int zoom : {1, 4, 8}) {
+        canvas.setZoom(zoom);
+        const QImage expected = expectedCanvas(canvas, glyph, zoom);
+        const QPoint corner = canvas.origin();
+        for (const QRect part : {canvas.rect(), QRect(corner + QPoint(zoom, zoom), QSize(21, 13)),
+                                 QRect(corner + QPoint(zoom + 1, 2), QSize(17, 9))}) {
+            QImage shown = expected.copy();
+            shown.fill(Qt::magenta);
+            canvas.render(&shown, part.topLeft(), QRegion(part));
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    if (!canvas.rect().contains(x, y))
+                        continue;
+                    ASSERT_EQ(QColor(shown.pixel(x, y)), QColor(expected.pixel(x, y)))
+                        << "at (" << x << ", " << y << ") at " << zoom << "x, part " << part.x()
+                        << "," << part.y();
+                }
+            }
+        }
+    }
 }
 
 // Widget point to glyph pixel: the canvas's own mapping, at several zooms, for the first and
