@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/recolour_command.h"
+#include "cli/render_text.h"
 #include "fonts/font_file.h"
 #include "platform/errors.h"
 
@@ -35,6 +36,9 @@ constexpr const char* Usage =
     "           [--brightness PCT] [--output NEWFILE]\n"
     "                                    recolour a set or every set, as the colour editor\n"
     "  palette FONTFILE SET|all          the colours of a set with their pixel counts\n"
+    "  render-text FONTFILE SET|all TEXT OUT.png [--zoom N] [--spacing N] [--align bottom|top]\n"
+    "              [--background #rrggbb]\n"
+    "                                    TEXT written in the font, as the preview draws it\n"
     "SET is 0 to 9; CODE is a character code from 32 to 255, as 65 or 0x41.\n"
     "import, import-set, import-sheet and recolour save in place unless --output names another\n"
     "file.\n"
@@ -71,6 +75,10 @@ const std::map<std::string, CommandShape>& commandShapes() {
           {"--hue", "--saturation", "--brightness", "--output"},
           "[FROM=TO ...]"}},
         {"palette", {{"FONTFILE", "SET"}, {}, {}}},
+        {"render-text",
+         {{"FONTFILE", "SET|all", "TEXT", "OUT.png"},
+          {},
+          {"--zoom", "--spacing", "--align", "--background"}}},
     };
     return shapes;
 }
@@ -94,7 +102,8 @@ std::string valueName(const std::string& option) {
         return "a number of degrees";
     if (option == "--saturation" || option == "--brightness")
         return "a percentage";
-    if (option == "--format" || option == "--cell")
+    if (option == "--format" || option == "--cell" || option == "--zoom" || option == "--spacing" ||
+        option == "--align" || option == "--background")
         return "a value";
     return "a file name";
 }
@@ -231,6 +240,62 @@ std::optional<SheetCell> cellOption(const Invocation& inv) {
     return cell;
 }
 
+int numberOption(const Invocation& inv, const std::string& name, int least, int most,
+                 int fallback) {
+    const std::optional<std::string> text = option(inv, name);
+    if (!text)
+        return fallback;
+    const bool digits = !text->empty() && text->size() <= 3 &&
+                        text->find_first_not_of("0123456789") == std::string::npos;
+    const int value = digits ? std::stoi(*text) : -1;
+    if (value < least || value > most)
+        throw UsageError(name + " must be a whole number from " + std::to_string(least) + " to " +
+                         std::to_string(most) + ", not '" + *text + "'");
+    return value;
+}
+
+uint32_t colourOption(const Invocation& inv) {
+    const std::string text = option(inv, "--background").value_or("#ffffff");
+    if (text.size() != 7 || text[0] != '#' ||
+        text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        throw UsageError("--background must be a colour written as #rrggbb, not '" + text + "'");
+    return static_cast<uint32_t>(std::stoul(text.substr(1), nullptr, 16));
+}
+
+RenderTextRequest renderTextRequest(const Invocation& inv) {
+    const auto& a = inv.operands;
+    RenderTextRequest request;
+    request.fontFile = a[0];
+    if (a[1] == "all") {
+        for (int set = 0; set < SetCount; ++set)
+            request.sets.push_back(set);
+    } else if (parseSet(a[1]) >= 0) {
+        request.sets.push_back(parseSet(a[1]));
+    } else {
+        throw UsageError("SET must be a font set from 0 to " + std::to_string(SetCount - 1) +
+                         " or 'all', not '" + a[1] + "'");
+    }
+    const std::optional<std::u32string> text = decodeUtf8(a[2]);
+    if (!text)
+        throw UsageError("TEXT is not valid UTF-8");
+    if (text->empty())
+        throw UsageError("TEXT is empty, and a picture cannot be 0 pixels wide");
+    request.text = *text;
+    request.picture = a[3];
+    const std::string extension =
+        request.picture.size() > 4 ? request.picture.substr(request.picture.size() - 4) : "";
+    if (extension != ".png" && extension != ".PNG")
+        throw UsageError("OUT.png must name a .png file, not '" + request.picture + "'");
+    request.zoom = numberOption(inv, "--zoom", MinZoom, MaxZoom, 1);
+    request.layout.spacing = numberOption(inv, "--spacing", MinSpacing, MaxSpacing, 0);
+    const std::string align = option(inv, "--align").value_or("bottom");
+    if (align != "bottom" && align != "top")
+        throw UsageError("--align must be bottom or top, not '" + align + "'");
+    request.layout.align = align == "top" ? LineAlign::Top : LineAlign::Bottom;
+    request.background = colourOption(inv);
+    return request;
+}
+
 void dispatch(const Invocation& inv, std::ostream& out) {
     const auto& a = inv.operands;
     const std::string& c = inv.command;
@@ -259,6 +324,8 @@ void dispatch(const Invocation& inv, std::ostream& out) {
         recolourCommand(a[0], recolourRequest(inv), option(inv, "--output"), out);
     } else if (c == "palette") {
         paletteCommand(a[0], scopeOperand(a[1]), out);
+    } else if (c == "render-text") {
+        renderTextCommand(renderTextRequest(inv), out);
     }
 }
 
@@ -279,6 +346,8 @@ void checkOperands(const Invocation& inv) {
         recolourRequest(inv);
     if (c == "palette")
         scopeOperand(inv.operands[1]);
+    if (c == "render-text")
+        renderTextRequest(inv);
 }
 
 bool isHelp(const std::string& arg) {

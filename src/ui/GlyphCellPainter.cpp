@@ -259,22 +259,23 @@ void GlyphCellPainter::clear() {
 void GlyphCellPainter::draw(QPainter& canvas, const QRect& rect, const QFont& gridFont,
                             const QColor& window, const TCharacterSet& set, int setIndex,
                             int glyphIndex) {
+    draw(canvas, rect, gridFont, Background::custom(window), set, setIndex, glyphIndex);
+}
+
+void GlyphCellPainter::draw(QPainter& canvas, const QRect& rect, const QFont& gridFont,
+                            const Background& background, const TCharacterSet& set, int setIndex,
+                            int glyphIndex) {
     if (!gridFont_ || *gridFont_ != gridFont) {
         labelFont_ = labelFont(gridFont);
         gridFont_ = gridFont;
     }
-    const QBrush brush(window, Qt::SolidPattern);
-    canvas.setBrush(brush);
+    background.paint(canvas, rect);
     canvas.setFont(labelFont_);
-    canvas.setPen(LabelColor);
-    canvas.fillRect(rect, brush);
-
-    // Opaque text on the window colour, as the label is drawn over the fill.
-    canvas.setBackgroundMode(Qt::OpaqueMode);
-    canvas.setBackground(brush);
+    canvas.setPen(background.labelColour());
+    // The label is one-colour type straight on the background, whatever it is.
+    canvas.setBackgroundMode(Qt::TransparentMode);
     canvas.drawText(rect, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
                     characterLabel(glyphIndex + FirstCharCode));
-    canvas.setBackgroundMode(Qt::TransparentMode);
 
     Q_ASSERT(rect.size() == QSize(CellSide, CellSide));
     const QImage& image = cellImage(set, setIndex, glyphIndex);

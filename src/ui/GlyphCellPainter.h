@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fonts/font_set.h"
+#include "ui/Background.h"
 
 #include <QColor>
 #include <QFont>
@@ -66,6 +67,9 @@ public:
     // filling its lines.
     void draw(QPainter& canvas, const QRect& rect, const QFont& gridFont, const QColor& window,
               const TCharacterSet& set, int setIndex, int glyphIndex);
+    // The same on background, the label in its labelColour.
+    void draw(QPainter& canvas, const QRect& rect, const QFont& gridFont,
+              const Background& background, const TCharacterSet& set, int setIndex, int glyphIndex);
 
     // The image drawn at the top-left corner of cell glyphIndex of set, made on first use: the
     // cell's glyph inside the cell, with black left transparent; then, in a last column and row

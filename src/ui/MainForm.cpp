@@ -1,4 +1,5 @@
 #include "ui/MainForm.h"
+#include "ui/Preview.h"
 
 #include "fonts/glyph_bitmap.h"
 #include "platform/bitmap.h"
@@ -14,9 +15,11 @@
 #include "ui_MainForm.h"
 
 #include <QAbstractItemView>
+#include <QActionGroup>
 #include <QByteArray>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QDrag>
@@ -142,6 +145,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     connectHandler(ui->FontGrid, &DrawGrid::menuKey, this, &TfrmMain::FontGridMenuKey);
     buildEditMenu();
     buildRecentMenu();
+    buildViewMenu();
     // The places the dialogs proposed when the editor last ran.
     lastFontFile_ = EditorSettings::lastFontFile();
     pictureFolder_ = EditorSettings::pictureFolder();
@@ -179,6 +183,7 @@ void TfrmMain::FontNumClick() {
     CurrentSet = static_cast<uint8_t>(ui->FontNum->row(selected.first()));
     ui->FontGrid->update();
     announceSelection();
+    emit currentSetChanged(CurrentSet);
 }
 
 void TfrmMain::miLoadClick() {
@@ -271,6 +276,7 @@ void TfrmMain::fileLoaded() {
         ui->FontNum->setCurrentRow(0);
     }
     CurrentSet = static_cast<uint8_t>(ui->FontNum->currentRow());
+    emit currentSetChanged(CurrentSet);
     ui->FontGrid->update();
     ui->miSave->setEnabled(Modified);
     ui->miSaveAs->setEnabled(true);
@@ -315,6 +321,77 @@ void TfrmMain::miSaveAsClick() {
     addRecentFile(name);
 }
 
+void TfrmMain::buildViewMenu() {
+    ViewMenu = new QMenu(tr("&View"), this);
+    ViewMenu->setObjectName(QStringLiteral("miView"));
+    ui->MainMenu1->insertMenu(ui->miAbout, ViewMenu);
+
+    BackgroundMenu = ViewMenu->addMenu(tr("&Background"));
+    BackgroundMenu->setObjectName(QStringLiteral("miBackground"));
+    auto* choices = new QActionGroup(this);
+    const std::pair<Background::Kind, QString> kinds[] = {
+        {Background::Kind::White, tr("&White")},
+        {Background::Kind::Black, tr("&Black")},
+        {Background::Kind::Grey, tr("&Grey")},
+        {Background::Kind::Checkerboard, tr("C&heckerboard")},
+        {Background::Kind::Custom, tr("&Custom...")},
+    };
+    for (const auto& [kind, text] : kinds) {
+        QAction* item = BackgroundMenu->addAction(text);
+        item->setObjectName(QStringLiteral("miBackground%1").arg(static_cast<int>(kind)));
+        item->setCheckable(true);
+        item->setChecked(kind == Background::Kind::White);
+        item->setData(static_cast<int>(kind));
+        choices->addAction(item);
+        connect(item, &QAction::triggered, this,
+                [this, kind = kind] { runHandler([&] { miBackgroundClick(kind); }); });
+    }
+
+    miPreview = ViewMenu->addAction(tr("&Preview"));
+    miPreview->setObjectName(QStringLiteral("miPreview"));
+    miPreview->setShortcut(Qt::Key_F3);
+    connectHandler(miPreview, &QAction::triggered, this, &TfrmMain::miPreviewClick);
+}
+
+void TfrmMain::miBackgroundClick(Background::Kind kind) {
+    if (kind != Background::Kind::Custom) {
+        setBackground(Background(kind));
+        return;
+    }
+    QColorDialog dialog(background_.colour(), this);
+    dialog.setObjectName(QStringLiteral("BackgroundColourDialog"));
+    if (execModal(dialog) == QDialog::Accepted)
+        setBackground(Background::custom(dialog.currentColor()));
+    else
+        checkBackgroundItem(); // the old choice stays, and so its tick
+}
+
+void TfrmMain::checkBackgroundItem() {
+    for (QAction* item : BackgroundMenu->actions())
+        item->setChecked(item->data().toInt() == static_cast<int>(background_.kind()));
+}
+
+void TfrmMain::setBackground(const Background& background) {
+    background_ = background;
+    checkBackgroundItem();
+    ui->FontGrid->update();
+    emit backgroundChanged(background_);
+}
+
+void TfrmMain::miPreviewClick() {
+    if (!frmPreview) {
+        frmPreview = new TfrmPreview(Document, this);
+        frmPreview->setObjectName(QStringLiteral("frmPreview"));
+        frmPreview->setCurrentSet(CurrentSet);
+        frmPreview->setBackground(background_);
+        connect(this, &TfrmMain::currentSetChanged, frmPreview, &TfrmPreview::setCurrentSet);
+        connect(this, &TfrmMain::backgroundChanged, frmPreview, &TfrmPreview::setBackground);
+    }
+    frmPreview->show();
+    frmPreview->raise();
+    frmPreview->activateWindow();
+}
+
 void TfrmMain::miExitClick() {
     close();
 }
@@ -341,8 +418,12 @@ void TfrmMain::FontGridDrawCell(int column, int row, const QRect& rect, DrawGrid
     if (!Loaded || !Sets[CurrentSet])
         return;
     DrawGrid& grid = *ui->FontGrid;
-    glyphCells_.draw(*grid.canvas(), rect, grid.font(), grid.palette().color(QPalette::Base),
-                     *Sets[CurrentSet], CurrentSet, row * GridColumns + column);
+    // White is the grid as it has always been: the window's own base colour.
+    const Background shown = background_.kind() == Background::Kind::White
+                                 ? Background::custom(grid.palette().color(QPalette::Base))
+                                 : background_;
+    glyphCells_.draw(*grid.canvas(), rect, grid.font(), shown, *Sets[CurrentSet], CurrentSet,
+                     row * GridColumns + column);
 }
 
 void TfrmMain::FontGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {

@@ -2,6 +2,7 @@
 
 #include "document/font_document.h"
 #include "fonts/font_file.h"
+#include "ui/Background.h"
 #include "ui/DrawGrid.h"
 #include "ui/FileDialogs.h"
 #include "ui/GlyphCellPainter.h"
@@ -28,6 +29,7 @@ namespace glyvern {
 class TfrmAbout;
 class TfrmLetterEditor;
 class TfrmGlyphEditor;
+class TfrmPreview;
 
 // The glyph grid: 16 × 14 cells, one per glyph; the cell in column c and row r shows glyph
 // r × 16 + c. CellPitch is the distance from one cell to the next, a 35-pixel cell and its line.
@@ -132,6 +134,24 @@ public:
     // File > Open Recent, the last font files loaded or saved.
     QMenu* RecentMenu = nullptr;
 
+    // View: Background (what the grid, the glyph editor and the preview show behind glyphs)
+    // and Preview (F3), the non-modal text preview, made on first use.
+    QMenu* ViewMenu = nullptr;
+    QMenu* BackgroundMenu = nullptr;
+    QAction* miPreview = nullptr;
+    TfrmPreview* frmPreview = nullptr;
+    const Background& background() const { return background_; }
+    void setBackground(const Background& background);
+    // Custom... asks for the colour; a cancelled question keeps the background as it was.
+    void miBackgroundClick(Background::Kind kind);
+    void miPreviewClick();
+
+signals:
+    void backgroundChanged(const glyvern::Background& background);
+    // The set on show changed: a click in the list, or a load.
+    void currentSetChanged(int set);
+
+public:
     // The Menu key or Shift+F10 on the grid: after a load, opens PopupMenu at the selected cell.
     void FontGridMenuKey();
     // The Edit menu's glyph commands on the selected glyph of the current set, each one undo
@@ -180,6 +200,8 @@ private:
     void executeSave();
     void buildEditMenu();
     void buildRecentMenu();
+    void buildViewMenu();
+    void checkBackgroundItem();
     void fillRecentMenu();
     void addRecentFile(const QString& path);
     void rememberFontFile(const QString& path);
@@ -204,6 +226,7 @@ private:
     bool shownBefore_ = false;
     // The glyph images the grid draws, kept between paints.
     GlyphCellPainter glyphCells_;
+    Background background_;
 };
 
 } // namespace glyvern

@@ -123,7 +123,31 @@ INSTANTIATE_TEST_SUITE_P(
                   BadCode + "'99999999999999999999999'"},
         UsageCase{"CodeCheckedBeforeTheFile",
                   {"import", "MISSING", "0", "300", "PIC"},
-                  BadCode + "'300'"}),
+                  BadCode + "'300'"},
+        UsageCase{"RenderEmptyText",
+                  {"render-text", "FONT", "0", "", "out.png"},
+                  "TEXT is empty, and a picture cannot be 0 pixels wide."},
+        UsageCase{"RenderTextNotUtf8",
+                  {"render-text", "FONT", "all", "caf\xE9", "out.png"},
+                  "TEXT is not valid UTF-8."},
+        UsageCase{"RenderBadSet",
+                  {"render-text", "FONT", "every", "a", "out.png"},
+                  "SET must be a font set from 0 to 9 or 'all', not 'every'."},
+        UsageCase{"RenderZoomTooLarge",
+                  {"render-text", "FONT", "0", "a", "out.png", "--zoom", "9"},
+                  "--zoom must be a whole number from 1 to 8, not '9'."},
+        UsageCase{"RenderSpacingNegative",
+                  {"render-text", "FONT", "0", "a", "out.png", "--spacing=-1"},
+                  "--spacing must be a whole number from 0 to 8, not '-1'."},
+        UsageCase{"RenderBadAlign",
+                  {"render-text", "FONT", "0", "a", "out.png", "--align", "middle"},
+                  "--align must be bottom or top, not 'middle'."},
+        UsageCase{"RenderBadBackground",
+                  {"render-text", "FONT", "0", "a", "out.png", "--background", "red"},
+                  "--background must be a colour written as #rrggbb, not 'red'."},
+        UsageCase{"RenderNotAPngName",
+                  {"render-text", "FONT", "0", "a", "out.bmp"},
+                  "OUT.png must name a .png file, not 'out.bmp'."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Help : public testing::TestWithParam<std::vector<std::string>> {};
@@ -134,7 +158,7 @@ TEST_P(Help, PrintsTheUsageOnStandardOutputAndSucceeds) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.substr(0, std::string(UsageStart).size()), UsageStart);
     for (const char* command :
-         {"info", "export", "import", "export-set", "import-set", "new", "sample"})
+         {"info", "export", "import", "export-set", "import-set", "new", "sample", "render-text"})
         EXPECT_NE(r.out.find(std::string("  ") + command + " "), std::string::npos) << command;
     EXPECT_EQ(r.err, "");
     EXPECT_TRUE(dir.entries().empty());

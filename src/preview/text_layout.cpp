@@ -1,0 +1,160 @@
+#include "preview/text_layout.h"
+
+#include "fonts/font_set.h"
+#include "fonts/windows_1252.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace glyvern {
+
+namespace {
+
+// Code page 1252 backwards, codes 32 to 255 only: the page's characters above U+00FF are the
+// 27 of codes 0x80 to 0x9F.
+struct ReverseTable {
+    std::array<std::pair<char32_t, uint8_t>, CharacterCount> entries{};
+    size_t count = 0;
+
+    ReverseTable() {
+        for (int code = FirstCharCode; code <= 255; ++code) {
+            if (const auto c = windows1252ToUnicode(static_cast<uint8_t>(code)))
+                entries[count++] = {*c, static_cast<uint8_t>(code)};
+        }
+        std::sort(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+};
+
+const ReverseTable& reverseTable() {
+    static const ReverseTable table;
+    return table;
+}
+
+int tallestGlyph(const TCharacterSet* set) {
+    int tallest = 0;
+    if (set) {
+        for (const TCharacter& c : set->Characters)
+            tallest = std::max<int>(tallest, c.Height);
+    }
+    return tallest;
+}
+
+// The line's glyphs from the left, heights known but rows not yet set.
+LayoutLine placeLine(std::u32string_view text, const TCharacterSet* set, int setIndex,
+                     const LayoutOptions& options, std::u32string& missing) {
+    LayoutLine line{setIndex, 0, 0, 0, {}};
+    int x = 0;
+    for (const char32_t c : text) {
+        const std::optional<int> index = glyphIndexFor(c);
+        int width = MissingBoxWidth;
+        int height = MissingBoxHeight;
+        if (index) {
+            const TCharacter* glyph = set ? &set->Characters[static_cast<size_t>(*index)] : nullptr;
+            width = glyph ? glyph->Width : 0;
+            height = glyph ? glyph->Height : 0;
+            // A glyph of no width takes no room, not even the spacing.
+            if (width == 0)
+                continue;
+        } else if (missing.find(c) == std::u32string::npos) {
+            missing.push_back(c);
+        }
+        if (!line.glyphs.empty())
+            x += options.spacing;
+        line.glyphs.push_back({index.value_or(-1), x, 0, width, height});
+        x += width;
+        line.height = std::max(line.height, height);
+    }
+    line.width = x;
+    if (line.glyphs.empty())
+        line.height = tallestGlyph(set);
+    for (PlacedGlyph& g : line.glyphs)
+        g.y = options.align == LineAlign::Bottom ? line.height - g.height : 0;
+    return line;
+}
+
+} // namespace
+
+std::optional<int> glyphIndexFor(char32_t c) {
+    const ReverseTable& table = reverseTable();
+    const auto* end = table.entries.begin() + static_cast<std::ptrdiff_t>(table.count);
+    const auto* it =
+        std::lower_bound(table.entries.begin(), end, std::pair<char32_t, uint8_t>{c, 0});
+    if (it == end || it->first != c)
+        return std::nullopt;
+    return it->second - FirstCharCode;
+}
+
+std::optional<std::u32string> decodeUtf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<uint8_t>(text[i]);
+        int extra = 0;
+        char32_t c = 0;
+        char32_t least = 0;
+        if (lead < 0x80) {
+            c = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1, c = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2, c = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3, c = lead & 0x07, least = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (text.size() - i <= static_cast<size_t>(extra) && extra > 0)
+            return std::nullopt;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<uint8_t>(text[i + static_cast<size_t>(k)]);
+            if ((next & 0xC0) != 0x80)
+                return std::nullopt;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return std::nullopt;
+        out.push_back(c);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+TextLayout layoutText(const std::u32string& text, const TFontSets& fonts,
+                      const std::vector<int>& sets, const LayoutOptions& options) {
+    TextLayout layout;
+    if (text.empty())
+        return layout;
+    std::vector<std::u32string_view> lines;
+    for (size_t start = 0;;) {
+        size_t end = text.find(U'\n', start);
+        const size_t stop = end == std::u32string::npos ? text.size() : end;
+        std::u32string_view line(text.data() + start, stop - start);
+        if (!line.empty() && line.back() == U'\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::u32string::npos)
+            break;
+        start = end + 1;
+    }
+    int top = 0;
+    for (const int setIndex : sets) {
+        const TCharacterSet* set = setIndex >= 0 && setIndex < static_cast<int>(fonts.size())
+                                       ? fonts[static_cast<size_t>(setIndex)].get()
+                                       : nullptr;
+        for (const std::u32string_view text : lines) {
+            LayoutLine line = placeLine(text, set, setIndex, options, layout.missing);
+            if (!layout.lines.empty())
+                top += LineGap;
+            line.top = top;
+            top += line.height;
+            layout.width = std::max(layout.width, line.width);
+            layout.lines.push_back(std::move(line));
+        }
+    }
+    layout.height = top;
+    return layout;
+}
+
+} // namespace glyvern

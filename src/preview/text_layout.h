@@ -1,0 +1,70 @@
+#pragma once
+
+#include "fonts/font_file.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glyvern {
+
+// How the glyphs of one line stand against each other.
+enum class LineAlign { Bottom, Top };
+
+struct LayoutOptions {
+    int spacing = 0; // pixels between neighbouring glyphs, MinSpacing to MaxSpacing
+    LineAlign align = LineAlign::Bottom;
+};
+
+inline constexpr int MinSpacing = 0;
+inline constexpr int MaxSpacing = 8;
+// Blank rows between two lines of the preview, so that lines of tall glyphs do not touch.
+inline constexpr int LineGap = 2;
+// The box that stands for a character with no glyph.
+inline constexpr int MissingBoxWidth = 5;
+inline constexpr int MissingBoxHeight = 7;
+
+// The glyph index (0 to 223) of character c: its Windows-1252 code less 32. Nothing for a
+// character that page lacks or whose code is below 32.
+std::optional<int> glyphIndexFor(char32_t c);
+
+// text as Unicode characters; nothing when it is not valid UTF-8 (overlong forms, surrogates
+// and values past U+10FFFF included).
+std::optional<std::u32string> decodeUtf8(std::string_view text);
+
+// One glyph's place in the picture, in font pixels (before magnification). index is -1 for the
+// box of a character with no glyph.
+struct PlacedGlyph {
+    int index;
+    int x, y;
+    int width, height;
+};
+
+struct LayoutLine {
+    int set;   // the font set the line is written in
+    int top;   // the line's first row in the picture
+    int width; // in font pixels: what "Each line shows its width" reports
+    int height;
+    std::vector<PlacedGlyph> glyphs;
+};
+
+struct TextLayout {
+    std::vector<LayoutLine> lines;
+    int width = 0; // the picture: the widest line, and every line with the gaps between
+    int height = 0;
+    std::u32string missing; // the characters with no glyph, each once, in order of appearance
+    bool empty() const { return width == 0 || height == 0; }
+};
+
+// Lays text out in each of sets (indexes into fonts; a missing set has only 0 × 0 glyphs), the
+// text's lines (split at '\n', a '\r' before it dropped) one under the other for each set in
+// turn. Glyphs stand side by side from the left, options.spacing apart; a 0 × 0 glyph takes no
+// room. A line's height is its tallest glyph; a line with nothing on it is as tall as its
+// set's tallest glyph, so a blank line stays blank rather than vanishing. Empty text gives no
+// lines.
+TextLayout layoutText(const std::u32string& text, const TFontSets& fonts,
+                      const std::vector<int>& sets, const LayoutOptions& options);
+
+} // namespace glyvern

@@ -1,0 +1,213 @@
+#include "ui/Preview.h"
+
+#include "document/font_document.h"
+#include "platform/bitmap.h"
+#include "platform/errors.h"
+#include "platform/png_writer.h"
+#include "preview/text_render.h"
+#include "ui/ErrorHandling.h"
+#include "ui/FileDialogs.h"
+#include "ui/GlyphCellPainter.h"
+#include "ui/Modal.h"
+#include "ui_Preview.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace glyvern {
+
+namespace {
+
+// Checkerboard squares of the preview, in the picture's pixels.
+constexpr int PreviewSquare = 8;
+constexpr int LabelGap = 6;
+
+QString lineLabel(const LayoutLine& line, bool withSet) {
+    const QString width = QStringLiteral("%1 px").arg(line.width);
+    return withSet ? QStringLiteral("%1   %2").arg(line.set).arg(width) : width;
+}
+
+QString missingText(const std::u32string& missing) {
+    QStringList names;
+    for (const char32_t c : missing) {
+        const QString shown = c >= 32 ? QString::fromUcs4(&c, 1) : QString();
+        names << QStringLiteral("%1 (U+%2)")
+                     .arg(shown)
+                     .arg(static_cast<uint>(c), 4, 16, QChar(u'0'))
+                     .toUpper()
+                     .trimmed();
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Canvas"));
+}
+
+void PreviewCanvas::show(const TextLayout& layout, const TFontSets* fonts, int zoom,
+                         const Background& background, bool labelSets) {
+    layout_ = &layout;
+    fonts_ = fonts;
+    zoom_ = zoom;
+    background_ = background;
+    labelSets_ = labelSets;
+    margin_ = 0;
+    const QFontMetrics metrics(font());
+    for (const LayoutLine& line : layout.lines)
+        margin_ = std::max(margin_, metrics.horizontalAdvance(lineLabel(line, labelSets)));
+    margin_ += LabelGap;
+    const PreviewRegion whole = wholePicture(layout, zoom);
+    resize(margin_ + whole.width, std::max(whole.height, metrics.height()));
+    update();
+}
+
+void PreviewCanvas::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    if (!layout_ || !fonts_ || layout_->empty())
+        return;
+    runHandler([&] {
+        const PreviewRegion whole = wholePicture(*layout_, zoom_);
+        const QRect shown = event->rect()
+                                .translated(-margin_, 0)
+                                .intersected(QRect(0, 0, whole.width, whole.height));
+        if (!shown.isEmpty()) {
+            Bitmap part;
+            renderText(*layout_, *fonts_, zoom_, background_.previewFill(PreviewSquare),
+                       {shown.x(), shown.y(), shown.width(), shown.height()}, part);
+            painter.drawImage(shown.topLeft() + QPoint(margin_, 0), bitmapImage(part));
+        }
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (const LayoutLine& line : layout_->lines) {
+            const QRect row(0, line.top * zoom_, margin_ - LabelGap,
+                            std::max(line.height * zoom_, fontMetrics().height()));
+            painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, lineLabel(line, labelSets_));
+        }
+    });
+}
+
+TfrmPreview::TfrmPreview(FontDocument& document, QWidget* parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfrmPreview>()), document_(document) {
+    ui->setupUi(this);
+    Canvas = new PreviewCanvas;
+    ui->Scroller->setWidget(Canvas);
+
+    connect(ui->Text, &QPlainTextEdit::textChanged, this, &TfrmPreview::refresh);
+    connect(ui->AllSets, &QCheckBox::toggled, this, &TfrmPreview::refresh);
+    connect(ui->Spacing, &QSpinBox::valueChanged, this, &TfrmPreview::refresh);
+    connect(ui->Zoom, &QSpinBox::valueChanged, this, &TfrmPreview::refresh);
+    connect(ui->Align, &QComboBox::currentIndexChanged, this, &TfrmPreview::refresh);
+    connectHandler(ui->CopyImage, &QPushButton::clicked, this, &TfrmPreview::CopyImageClick);
+    connectHandler(ui->SaveImage, &QPushButton::clicked, this, &TfrmPreview::SaveImageClick);
+
+    // Every change to the font shows at once.
+    connect(&document_, &FontDocument::glyphChanged, this, &TfrmPreview::refresh);
+    connect(&document_, &FontDocument::setChanged, this, &TfrmPreview::refresh);
+    connect(&document_, &FontDocument::fileLoaded, this, &TfrmPreview::refresh);
+    refresh();
+}
+
+TfrmPreview::~TfrmPreview() = default;
+
+void TfrmPreview::setCurrentSet(int set) {
+    currentSet_ = set;
+    refresh();
+}
+
+void TfrmPreview::setBackground(const Background& background) {
+    background_ = background;
+    refresh();
+}
+
+std::vector<int> TfrmPreview::shownSets() const {
+    if (!ui->AllSets->isChecked())
+        return {currentSet_};
+    std::vector<int> sets;
+    for (int set = 0; set < SetCount; ++set)
+        sets.push_back(set);
+    return sets;
+}
+
+LayoutOptions TfrmPreview::options() const {
+    return {ui->Spacing->value(),
+            ui->Align->currentIndex() == 1 ? LineAlign::Top : LineAlign::Bottom};
+}
+
+void TfrmPreview::refresh() {
+    const std::u32string text = ui->Text->toPlainText().toStdU32String();
+    layout_ = layoutText(text, document_.sets(), shownSets(), options());
+    Canvas->show(layout_, &document_.sets(), ui->Zoom->value(), background_,
+                 ui->AllSets->isChecked());
+    ui->CopyImage->setEnabled(!layout_.empty());
+    ui->SaveImage->setEnabled(!layout_.empty());
+    QString status;
+    if (!document_.loaded())
+        status = tr("No font loaded.");
+    else if (layout_.lines.empty())
+        status = tr("Type a text to see it in the font.");
+    else
+        status = tr("%1 × %2 pixels").arg(layout_.width).arg(layout_.height);
+    if (!layout_.missing.empty())
+        status += tr("  No glyph for: %1").arg(missingText(layout_.missing));
+    ui->Status->setText(status);
+}
+
+void TfrmPreview::renderPicture(Bitmap& out) const {
+    renderText(layout_, document_.sets(), ui->Zoom->value(), background_.previewFill(PreviewSquare),
+               wholePicture(layout_, ui->Zoom->value()), out);
+}
+
+QImage TfrmPreview::picture() const {
+    if (layout_.empty())
+        return {};
+    Bitmap bitmap;
+    renderPicture(bitmap);
+    return bitmapImage(bitmap).convertToFormat(QImage::Format_RGB32);
+}
+
+void TfrmPreview::CopyImageClick() {
+    if (layout_.empty())
+        return;
+    QApplication::clipboard()->setImage(picture());
+}
+
+QFileDialog& TfrmPreview::SaveDialog() {
+    if (!saveDialog_) {
+        saveDialog_ = makeFileDialog(this, QStringLiteral("SaveDialog"), tr("Save image"),
+                                     QFileDialog::AcceptSave);
+        setDialogFilter(*saveDialog_,
+                        QStringLiteral("PNG picture (*.png)|*.png|BMP picture (*.bmp)|*.bmp"));
+    }
+    return *saveDialog_;
+}
+
+void TfrmPreview::SaveImageClick() {
+    if (layout_.empty())
+        return;
+    if (execModal(SaveDialog()) != QDialog::Accepted)
+        return;
+    QString name = chosenFile(SaveDialog());
+    if (name.isEmpty())
+        return;
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix.isEmpty())
+        name += QStringLiteral(".png");
+    else if (suffix != QLatin1String("png") && suffix != QLatin1String("bmp"))
+        throw Error("Save image writes .png or .bmp pictures, not ." + suffix.toStdString());
+    if (!document_.fileName().isEmpty() && sameFile(name, document_.fileName()))
+        throw Error(localPath(name) + " is the open font file; choose another name");
+    Bitmap bitmap;
+    renderPicture(bitmap);
+    if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        bitmap.saveToFile(localPath(name));
+    else
+        saveRgbPng(bitmap, localPath(name));
+}
+
+} // namespace glyvern
