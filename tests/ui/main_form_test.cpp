@@ -117,10 +117,11 @@ TEST_F(MainFormTest, GridHasTheFocusFirstAndTabGoesToTheListButNotToTheDisabledB
 
 TEST_F(MainFormTest, MenuBarAndFileMenuCarryTheAccessKeysThePlatformWouldGive) {
     EXPECT_EQ(form.menuBar()->objectName(), "MainMenu1");
-    EXPECT_EQ(texts(form.menuBar()->actions()), withAccessKeys({"File", "Edit", "About"}));
+    EXPECT_EQ(texts(form.menuBar()->actions()), withAccessKeys({"File", "Edit", "View", "About"}));
     EXPECT_EQ(form.menuBar()->actions().value(0), form.ui->miFile->menuAction());
     EXPECT_EQ(form.menuBar()->actions().value(1), form.ui->miEdit->menuAction());
-    EXPECT_EQ(form.menuBar()->actions().value(2), form.ui->miAbout);
+    EXPECT_EQ(form.menuBar()->actions().value(2), form.ViewMenu->menuAction());
+    EXPECT_EQ(form.menuBar()->actions().value(3), form.ui->miAbout);
     QStringList older = texts(form.ui->miFile->actions());
     older.removeAll(QString());
     older.removeAll(QStringLiteral("E&xport set sheet..."));
