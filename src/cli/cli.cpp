@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/recolour_command.h"
 #include "cli/render_text.h"
+#include "cli/render_arguments.h"
 #include "fonts/font_file.h"
 #include "platform/errors.h"
 
@@ -39,6 +40,11 @@ constexpr const char* Usage =
     "  render-text FONTFILE SET|all TEXT OUT.png [--zoom N] [--spacing N] [--align bottom|top]\n"
     "              [--background #rrggbb]\n"
     "                                    TEXT written in the font, as the preview draws it\n"
+    "  render FONTFILE SET FONT [--size N] [--fill COLOUR] [--outline N:COLOUR]\n"
+    "         [--shadow X,Y:COLOUR] [--smooth BACKDROP] [--chars all|missing|FROM-TO]\n"
+    "         [--width advance|ink] [--line-height N] [--baseline N] [--face N]\n"
+    "         [--output NEWFILE]         draw a set from a TrueType or OpenType font file\n"
+    "                                    or fontconfig name; COLOUR is #RRGGBB or 0x7FFF\n"
     "SET is 0 to 9; CODE is a character code from 32 to 255, as 65 or 0x41.\n"
     "import, import-set, import-sheet and recolour save in place unless --output names another\n"
     "file.\n"
@@ -79,6 +85,11 @@ const std::map<std::string, CommandShape>& commandShapes() {
          {{"FONTFILE", "SET|all", "TEXT", "OUT.png"},
           {},
           {"--zoom", "--spacing", "--align", "--background"}}},
+        {"render",
+         {{"FONTFILE", "SET", "FONT"},
+          {},
+          {"--size", "--fill", "--outline", "--shadow", "--smooth", "--chars", "--width",
+           "--line-height", "--baseline", "--face", "--output"}}},
     };
     return shapes;
 }
@@ -102,10 +113,9 @@ std::string valueName(const std::string& option) {
         return "a number of degrees";
     if (option == "--saturation" || option == "--brightness")
         return "a percentage";
-    if (option == "--format" || option == "--cell" || option == "--zoom" || option == "--spacing" ||
-        option == "--align" || option == "--background")
-        return "a value";
-    return "a file name";
+    if (option == "--output" || option == "--font")
+        return "a file name";
+    return "a value";
 }
 
 std::string joined(const std::vector<const char*>& words) {
@@ -206,6 +216,10 @@ RecolourRequest recolourRequest(const Invocation& inv) {
             inv.operands[1], std::vector<std::string>(inv.operands.begin() + 2, inv.operands.end()),
             option(inv, "--hue"), option(inv, "--saturation"), option(inv, "--brightness"));
     } catch (const BadRecolourArgument& e) {
+render::RenderOptions renderOptions(const Invocation& inv) {
+    try {
+        return renderOptionsFrom(inv.operands.at(2), inv.options);
+    } catch (const RenderArgumentError& e) {
         throw UsageError(e.what());
     }
 }
@@ -326,6 +340,8 @@ void dispatch(const Invocation& inv, std::ostream& out) {
         paletteCommand(a[0], scopeOperand(a[1]), out);
     } else if (c == "render-text") {
         renderTextCommand(renderTextRequest(inv), out);
+    } else if (c == "render") {
+        renderCommand(a[0], setOperand(a[1]), renderOptions(inv), option(inv, "--output"), out);
     }
 }
 
@@ -334,8 +350,10 @@ void dispatch(const Invocation& inv, std::ostream& out) {
 void checkOperands(const Invocation& inv) {
     const auto& c = inv.command;
     if (c == "export" || c == "import" || c == "export-set" || c == "import-set" ||
-        c == "export-sheet" || c == "import-sheet")
+        c == "export-sheet" || c == "import-sheet" || c == "render")
         setOperand(inv.operands[1]);
+    if (c == "render")
+        renderOptions(inv);
     if (c == "export" || c == "import") {
         codeOperand(inv.operands[2]);
         formatOption(inv);

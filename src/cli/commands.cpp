@@ -53,7 +53,7 @@ void sampleCommand(const std::string& newFile, const std::string& fontPath, std:
         << FontFileBytes(sets).size() << " bytes\n";
     if (summary.missingCharacters > 0)
         out << "the font lacks " << summary.missingCharacters
-            << " of the characters; they show its missing-glyph picture\n";
+            << " of the characters; they are left empty\n";
 }
 
 std::string defaultSampleFont() {

@@ -2,6 +2,7 @@
 
 #include "fonts/glyph_sheet.h"
 #include "platform/bitmap.h"
+#include "render/render_options.h"
 
 #include <iosfwd>
 #include <optional>
@@ -52,6 +53,11 @@ void newCommand(const std::string& newFile, std::ostream& out);
 
 // A complete font file rendered from a TrueType font.
 void sampleCommand(const std::string& newFile, const std::string& fontPath, std::ostream& out);
+
+// Draws the glyphs of set that options choose from options.font, then saves to output or in
+// place. Characters the font lacks are left as they were and listed.
+void renderCommand(const std::string& fontFile, int set, const render::RenderOptions& options,
+                   const std::optional<std::string>& output, std::ostream& out);
 
 // The font a sample is drawn from when none is given.
 std::string defaultSampleFont();

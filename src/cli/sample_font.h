@@ -26,11 +26,11 @@ struct SampleSummary {
 // no-break space, and the five codes Windows-1252 leaves undefined.
 bool isBlankSampleCode(int code);
 
-// Renders the characters of Windows-1252, codes 32 to 255, from the font file at fontPath
-// (anything FreeType reads) in each of the ten styles. Every glyph is as wide as its ink and
-// as high as its set's line: the rows from the highest ink to the lowest of the whole set,
-// baselines aligned. Code 127 is drawn as U+2302 (the PC's picture for it); a character the
-// font lacks is drawn as the font's missing-glyph picture and counted in summary.
+// Renders the characters of Windows-1252, codes 32 to 255, from the font at fontPath (a file
+// FreeType reads, or a fontconfig name) in each of the ten styles: ten renderSet calls. Every
+// glyph is as wide as its ink and as high as its set's line from the font's metrics, baselines
+// aligned. Code 127 is drawn as U+2302 (the PC's picture for it); a character the font lacks
+// is left 0 × 0 and counted in summary.
 // Throws FileOpenError or FileReadError for the file, and Error when FreeType cannot use it.
 TFontSets renderSampleFont(const std::string& fontPath, SampleSummary& summary);
 

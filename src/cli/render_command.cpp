@@ -1,0 +1,33 @@
+// render: a set drawn from a TrueType or OpenType font, through the same renderer as the
+// editor's "Render set from font...".
+#include "cli/commands.h"
+
+#include "fonts/font_file.h"
+#include "render/set_renderer.h"
+
+#include <ostream>
+
+namespace glyvern::cli {
+
+void renderCommand(const std::string& fontFile, int set, const render::RenderOptions& options,
+                   const std::optional<std::string>& output, std::ostream& out) {
+    TFontSets sets;
+    ReadFontFile(fontFile, sets);
+    const render::FontFace face(options.font, options.faceIndex);
+    render::RenderedSet drawn = render::renderSet(face, options, *sets[set]);
+    const size_t count = drawn.glyphs.size();
+    for (render::RenderedGlyph& g : drawn.glyphs)
+        sets[set]->Characters[g.index] = std::move(g.glyph);
+    const std::string target = output.value_or(fontFile);
+    WriteFontFile(target, sets);
+    out << "rendered " << count << (count == 1 ? " glyph" : " glyphs") << " of set " << set
+        << " from " << face.displayName() << " (" << face.path() << ") at " << options.pixelSize
+        << " pixels, line " << drawn.lineHeight << ", baseline " << drawn.baseline << "; wrote "
+        << target << "\n";
+    if (!drawn.lackingCodes.empty())
+        out << "the font lacks " << drawn.lackingCodes.size()
+            << (drawn.lackingCodes.size() == 1 ? " character" : " characters")
+            << ", left as they were: " << render::codeList(drawn.lackingCodes) << "\n";
+}
+
+} // namespace glyvern::cli
