@@ -12,6 +12,7 @@
 #include "ui/GlyphEditor.h"
 #include "ui/LetterEditor.h"
 #include "ui/Modal.h"
+#include "ui/RenderFont.h"
 #include "ui_MainForm.h"
 
 #include <QAbstractItemView>
@@ -541,6 +542,11 @@ void TfrmMain::buildEditMenu() {
     connectHandler(ui->miDelete, &QAction::triggered, this, &TfrmMain::miDeleteClick);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &TfrmMain::updateEditActions);
+
+    ui->miEdit->addSeparator();
+    QAction* renderFont = ui->miEdit->addAction(tr("Render set from font..."));
+    renderFont->setObjectName(QStringLiteral("miRenderFont"));
+    connectHandler(renderFont, &QAction::triggered, this, &TfrmMain::miRenderFontClick);
 }
 
 void TfrmMain::updateEditActions() {
@@ -626,6 +632,18 @@ void TfrmMain::miDeleteClick() {
     TCharacter empty;
     empty.Extra = selectedGlyph().Extra;
     replaceGlyph(index, std::move(empty), tr("Delete %1").arg(glyphTitle(index + FirstCharCode)));
+}
+
+void TfrmMain::miRenderFontClick() {
+    if (!Loaded)
+        return;
+    TfrmRenderFont dialog(*Sets[CurrentSet], this);
+    if (execModal(dialog) != QDialog::Accepted || !dialog.rendered())
+        return;
+    render::RenderedSet rendered = *dialog.rendered();
+    GlyphChange change = render::toChange(CurrentSet, rendered);
+    if (!change.empty())
+        Document.change(std::move(change), tr("Render set from font"));
 }
 
 namespace {

@@ -162,6 +162,9 @@ public:
     void miCopyClick();
     void miPasteClick();
     void miDeleteClick();
+    // Edit > "Render set from font...": the dialog's glyphs replace the current set's as one
+    // undo step.
+    void miRenderFontClick();
     // A drop on the grid at client point pos: picture files fill the cell there and the cells
     // after it, one file each, as one step; a glyph dragged from another cell is copied there,
     // or with Shift swapped with it.

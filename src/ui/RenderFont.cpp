@@ -1,0 +1,237 @@
+#include "ui/RenderFont.h"
+
+#include "platform/errors.h"
+#include "platform/rgb555.h"
+#include "ui/Modal.h"
+#include "ui_RenderFont.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace glyvern {
+
+namespace {
+
+constexpr int Columns = 16; // as the grid shows a set
+constexpr int Rows = 14;
+constexpr QRgb Transparent = 0xFF303030; // word 0: shown dark, as the game shows it over land
+
+QImage glyphImage(const TCharacter& g) {
+    QImage image(std::max<int>(g.Width, 1), std::max<int>(g.Height, 1), QImage::Format_RGB32);
+    image.fill(Transparent);
+    for (int y = 0; y < g.Height; ++y)
+        for (int x = 0; x < g.Width; ++x)
+            if (const uint16_t w = g.Pixels[static_cast<size_t>(y) * g.Width + x])
+                image.setPixel(x, y, 0xFF000000 | rgbFrom555(w));
+    return image;
+}
+
+} // namespace
+
+TfrmRenderFont::TfrmRenderFont(const TCharacterSet& current, QWidget* parent)
+    : QDialog(parent), ui(new Ui::TfrmRenderFont), current_(current) {
+    ui->setupUi(this);
+    ui->edFont->setText(QStringLiteral("DejaVu Sans"));
+    ui->buttonBox->button(QDialogButtonBox::Apply)->setDefault(true);
+    connect(ui->buttonBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
+            &QDialog::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui->edFont, &QLineEdit::editingFinished, this, &TfrmRenderFont::openFont);
+    connect(ui->btnBrowse, &QPushButton::clicked, this, &TfrmRenderFont::browse);
+    connect(ui->seFace, &QSpinBox::valueChanged, this, &TfrmRenderFont::openFont);
+    for (QSpinBox* spin : {ui->seSize, ui->seOutline, ui->seShadowX, ui->seShadowY,
+                           ui->seLineHeight, ui->seBaseline, ui->seFrom, ui->seTo})
+        connect(spin, &QSpinBox::valueChanged, this, &TfrmRenderFont::update);
+    for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{
+             ui->cbShadow, ui->cbAutoLine, ui->rbAll, ui->rbMissing, ui->rbRange})
+        connect(box, &QAbstractButton::toggled, this, &TfrmRenderFont::update);
+    for (QComboBox* combo : {ui->cbEdges, ui->cbWidth})
+        connect(combo, &QComboBox::currentIndexChanged, this, &TfrmRenderFont::update);
+    connect(ui->edSample, &QLineEdit::textChanged, this, &TfrmRenderFont::update);
+    connect(ui->btnFill, &QPushButton::clicked, this, [this] { chooseColour(ui->btnFill, fill_); });
+    connect(ui->btnOutline, &QPushButton::clicked, this,
+            [this] { chooseColour(ui->btnOutline, outline_); });
+    connect(ui->btnShadow, &QPushButton::clicked, this,
+            [this] { chooseColour(ui->btnShadow, shadow_); });
+    connect(ui->btnBackdrop, &QPushButton::clicked, this,
+            [this] { chooseColour(ui->btnBackdrop, backdrop_); });
+    showColour(ui->btnFill, fill_);
+    showColour(ui->btnOutline, outline_);
+    showColour(ui->btnShadow, shadow_);
+    showColour(ui->btnBackdrop, backdrop_);
+    openFont();
+}
+
+TfrmRenderFont::~TfrmRenderFont() {
+    delete ui;
+}
+
+render::RenderOptions TfrmRenderFont::options() const {
+    render::RenderOptions o;
+    o.font = ui->edFont->text().trimmed().toStdString();
+    o.faceIndex = ui->seFace->value();
+    o.pixelSize = ui->seSize->value();
+    o.fill = fill_;
+    o.outline = ui->seOutline->value();
+    o.outlineColour = outline_;
+    o.shadow = ui->cbShadow->isChecked();
+    o.shadowX = ui->seShadowX->value();
+    o.shadowY = ui->seShadowY->value();
+    o.shadowColour = shadow_;
+    o.edges = ui->cbEdges->currentIndex() == 1 ? render::Edges::Smoothed : render::Edges::Crisp;
+    o.backdrop = backdrop_;
+    o.width =
+        ui->cbWidth->currentIndex() == 1 ? render::GlyphWidth::Ink : render::GlyphWidth::Advance;
+    if (!ui->cbAutoLine->isChecked()) {
+        o.lineHeight = ui->seLineHeight->value();
+        o.baseline = ui->seBaseline->value();
+    }
+    o.characters = ui->rbMissing->isChecked() ? render::CharacterChoice::Missing
+                   : ui->rbRange->isChecked() ? render::CharacterChoice::Range
+                                              : render::CharacterChoice::All;
+    o.rangeFrom = ui->seFrom->value();
+    o.rangeTo = ui->seTo->value();
+    return o;
+}
+
+QString TfrmRenderFont::status() const {
+    return ui->lblStatus->text();
+}
+
+// Opening reads the whole file, so it happens only when the font or face changes.
+void TfrmRenderFont::openFont() {
+    face_.reset();
+    fontError_.clear();
+    try {
+        face_ = std::make_unique<render::FontFace>(ui->edFont->text().trimmed().toStdString(),
+                                                   ui->seFace->value());
+    } catch (const std::exception& e) {
+        fontError_ = QString::fromStdString(withFullStop(e.what()));
+    }
+    update();
+}
+
+void TfrmRenderFont::update() {
+    const bool automatic = ui->cbAutoLine->isChecked();
+    ui->seLineHeight->setEnabled(!automatic);
+    ui->seBaseline->setEnabled(!automatic);
+    ui->seFrom->setEnabled(ui->rbRange->isChecked());
+    ui->seTo->setEnabled(ui->rbRange->isChecked());
+    ui->btnBackdrop->setEnabled(ui->cbEdges->currentIndex() == 1);
+    rendered_.reset();
+    QString message = fontError_;
+    if (face_) {
+        try {
+            const render::RenderOptions o = options();
+            render::checkOptions(o);
+            rendered_ = render::renderSet(*face_, o, current_);
+            message = tr("%1: %2 glyphs, line %3, baseline %4")
+                          .arg(QString::fromStdString(face_->displayName()))
+                          .arg(rendered_->glyphs.size())
+                          .arg(rendered_->lineHeight)
+                          .arg(rendered_->baseline);
+            if (!rendered_->lackingCodes.empty())
+                message +=
+                    tr("; the font lacks %1, left as they are")
+                        .arg(QString::fromStdString(render::codeList(rendered_->lackingCodes)));
+            if (automatic) {
+                const QSignalBlocker a(ui->seLineHeight), b(ui->seBaseline);
+                ui->seLineHeight->setValue(rendered_->lineHeight);
+                ui->seBaseline->setValue(rendered_->baseline);
+            }
+        } catch (const std::exception& e) {
+            message = QString::fromStdString(withFullStop(e.what()));
+        }
+    }
+    ui->lblStatus->setText(message);
+    ui->buttonBox->button(QDialogButtonBox::Apply)->setEnabled(rendered_.has_value());
+
+    TCharacterSet shown = current_;
+    if (rendered_)
+        for (const render::RenderedGlyph& g : rendered_->glyphs)
+            shown.Characters[g.index] = g.glyph;
+    preview_ = setPicture(shown);
+    sample_ = linePicture(shown, ui->edSample->text());
+    const QSize room = ui->lblPreview->minimumSize();
+    ui->lblPreview->setPixmap(QPixmap::fromImage(
+        preview_.width() > room.width() || preview_.height() > room.height()
+            ? preview_.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : preview_));
+    ui->lblSample->setPixmap(QPixmap::fromImage(sample_));
+}
+
+QImage TfrmRenderFont::setPicture(const TCharacterSet& set) {
+    int cellWidth = 1, cellHeight = 1;
+    for (const TCharacter& g : set.Characters) {
+        cellWidth = std::max<int>(cellWidth, g.Width);
+        cellHeight = std::max<int>(cellHeight, g.Height);
+    }
+    cellWidth += 2;
+    cellHeight += 2;
+    QImage image(Columns * cellWidth, Rows * cellHeight, QImage::Format_RGB32);
+    image.fill(Transparent);
+    QPainter painter(&image);
+    for (int i = 0; i < CharacterCount; ++i)
+        painter.drawImage((i % Columns) * cellWidth + 1, (i / Columns) * cellHeight + 1,
+                          glyphImage(set.Characters[i]));
+    return image;
+}
+
+QImage TfrmRenderFont::linePicture(const TCharacterSet& set, const QString& text) {
+    int width = 1, height = 1;
+    std::vector<const TCharacter*> glyphs;
+    for (const QChar c : text) {
+        // Latin-1 codes line up with the set's codes, which is what a sample line needs.
+        const int code = c.unicode();
+        if (code < FirstCharCode || code >= FirstCharCode + CharacterCount)
+            continue;
+        const TCharacter& g = set.Characters[code - FirstCharCode];
+        glyphs.push_back(&g);
+        width += g.Width;
+        height = std::max<int>(height, g.Height);
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Transparent);
+    QPainter painter(&image);
+    int x = 0;
+    for (const TCharacter* g : glyphs) {
+        if (g->Width > 0 && g->Height > 0)
+            painter.drawImage(x, 0, glyphImage(*g));
+        x += g->Width;
+    }
+    return image;
+}
+
+void TfrmRenderFont::chooseColour(QPushButton* button, uint16_t& colour) {
+    QColorDialog dialog(QColor::fromRgb(rgbFrom555(colour)), this);
+    dialog.setObjectName(QStringLiteral("ColourDialog"));
+    if (execModal(dialog) != QDialog::Accepted)
+        return;
+    colour = wordFromRgb(dialog.selectedColor().rgb() & 0xFFFFFF);
+    showColour(button, colour);
+    update();
+}
+
+void TfrmRenderFont::showColour(QPushButton* button, uint16_t colour) {
+    const QString rgb = QString::fromStdString(render::colourText(colour));
+    button->setText(rgb);
+    button->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
+                              .arg(rgb, qGray(rgbFrom555(colour)) > 128 ? "black" : "white"));
+}
+
+void TfrmRenderFont::browse() {
+    QFileDialog dialog(this, tr("Font file"));
+    dialog.setObjectName(QStringLiteral("FontFileDialog"));
+    dialog.setNameFilters({tr("Fonts (*.ttf *.otf *.ttc *.otc)"), tr("All files (*)")});
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    ui->edFont->setText(dialog.selectedFiles().first());
+    openFont();
+}
+
+} // namespace glyvern
