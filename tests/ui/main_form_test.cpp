@@ -132,7 +132,7 @@ TEST_F(MainFormTest, MenuBarAndFileMenuCarryTheAccessKeysThePlatformWouldGive) {
                            "E&xport set sheet...", "&Import set sheet...", "", "&Exit"}));
     EXPECT_EQ(texts(form.ui->miEdit->actions()),
               QStringList({"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "",
-                           "&Recolour set..."}));
+                           "R&ecolour set...", "Re&nder set from font..."}));
 }
 
 struct MenuItem {
