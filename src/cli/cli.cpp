@@ -2,8 +2,8 @@
 
 #include "cli/commands.h"
 #include "cli/recolour_command.h"
-#include "cli/render_text.h"
 #include "cli/render_arguments.h"
+#include "cli/render_text.h"
 #include "fonts/font_file.h"
 #include "platform/errors.h"
 
@@ -216,6 +216,10 @@ RecolourRequest recolourRequest(const Invocation& inv) {
             inv.operands[1], std::vector<std::string>(inv.operands.begin() + 2, inv.operands.end()),
             option(inv, "--hue"), option(inv, "--saturation"), option(inv, "--brightness"));
     } catch (const BadRecolourArgument& e) {
+        throw UsageError(e.what());
+    }
+}
+
 render::RenderOptions renderOptions(const Invocation& inv) {
     try {
         return renderOptionsFrom(inv.operands.at(2), inv.options);

@@ -19,8 +19,6 @@ int floorDiv(int a, int b) {
 }
 
 constexpr int Square = 8; // the checkerboard's
-constexpr QRgb Light = 0xFF9C9C9Cu;
-constexpr QRgb Dark = 0xFF6C6C6Cu;
 
 // A pixel c under the grid's pen, 0x404040 at half opacity, blended as the raster painter does.
 QRgb underGrid(QRgb c) {
@@ -50,6 +48,14 @@ GlyphCanvas::GlyphCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());
+}
+
+void GlyphCanvas::setBackdrop(QRgb light, QRgb dark) {
+    if (light == light_ && dark == dark_)
+        return;
+    light_ = 0xFF000000u | light;
+    dark_ = 0xFF000000u | dark;
+    update();
 }
 
 void GlyphCanvas::setGlyph(const TCharacter& glyph) {
@@ -134,7 +140,7 @@ void GlyphCanvas::composeLine(QRgb* line, int left, int width, int y, bool gridR
         const int glyphX = x / zoom_;
         QRgb c = glyphRow[glyphX];
         if (qAlpha(c) == 0) // word 0
-            c = ((x / Square & 1) ^ squareRow) ? Dark : Light;
+            c = ((x / Square & 1) ^ squareRow) ? dark_ : light_;
         if (gridRow)
             c = underGrid(c);
         if (grid && glyphX > 0 && x % zoom_ == 0)

@@ -36,6 +36,11 @@ public:
     explicit GlyphCanvas(QWidget* parent = nullptr);
 
     void setGlyph(const TCharacter& glyph);
+    // What word 0 leaves uncovered: a checkerboard of 8-pixel squares of the two colours (one
+    // solid colour when they are the same). A grey checkerboard at first.
+    void setBackdrop(QRgb light, QRgb dark);
+    static constexpr QRgb CheckerLight = 0xFF9C9C9Cu;
+    static constexpr QRgb CheckerDark = 0xFF6C6C6Cu;
     QSize glyphSize() const { return image_.size(); }
 
     // Clamped to MinZoom..MaxZoom; the widget takes the size of the magnified glyph.
@@ -72,6 +77,8 @@ private:
     void composeLine(QRgb* line, int left, int width, int y, bool gridRow) const;
 
     QImage image_; // the glyph at 1×, word 0 fully transparent
+    QRgb light_ = CheckerLight;
+    QRgb dark_ = CheckerDark;
     QImage frame_; // kept between repaints, so a repaint allocates nothing
     int zoom_ = 1;
     int wheelAngle_ = 0;

@@ -8,6 +8,7 @@
 #include "ui/EditorSettings.h"
 #include "ui/ErrorHandling.h"
 #include "ui/FormSettings.h"
+#include "ui/GlyphCanvas.h"
 #include "ui/GlyphClipboard.h"
 #include "ui/GlyphEditor.h"
 #include "ui/LetterEditor.h"
@@ -544,7 +545,7 @@ void TfrmMain::buildEditMenu() {
             &TfrmMain::updateEditActions);
 
     ui->miEdit->addSeparator();
-    QAction* renderFont = ui->miEdit->addAction(tr("Render set from font..."));
+    QAction* renderFont = ui->miEdit->addAction(tr("Re&nder set from font..."));
     renderFont->setObjectName(QStringLiteral("miRenderFont"));
     connectHandler(renderFont, &QAction::triggered, this, &TfrmMain::miRenderFontClick);
 }
@@ -573,12 +574,27 @@ void TfrmMain::announceSelection() {
     emit glyphSelected(CurrentSet, SelectedCharacter());
 }
 
+// The editor's canvas shows the grid's background under word 0; the checkerboard stays its own
+// grey one, whose squares suit the magnified pixels.
+void TfrmMain::showBackdropInEditor() {
+    if (!frmGlyphEditor)
+        return;
+    QRgb light = GlyphCanvas::CheckerLight;
+    QRgb dark = GlyphCanvas::CheckerDark;
+    if (background_.kind() != Background::Kind::Checkerboard)
+        light = dark = background_.colour().rgb();
+    frmGlyphEditor->Canvas->setBackdrop(light, dark);
+}
+
 void TfrmMain::EditGlyphClick() {
     if (!Loaded)
         return;
     if (!frmGlyphEditor) {
         frmGlyphEditor = new TfrmGlyphEditor(Document, this);
         EditorSettings::rememberPlace(*frmGlyphEditor, QStringLiteral("glyphEditor"));
+        showBackdropInEditor();
+        connect(this, &TfrmMain::backgroundChanged, frmGlyphEditor,
+                [this] { showBackdropInEditor(); });
         connect(this, &TfrmMain::glyphSelected, frmGlyphEditor, &TfrmGlyphEditor::showGlyph);
         connect(frmGlyphEditor, &TfrmGlyphEditor::selectRequested, this, [this](int index) {
             ui->FontGrid->setSelection(index % GridColumns, index / GridColumns);

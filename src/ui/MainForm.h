@@ -212,6 +212,7 @@ private:
     void buildPictureCommands();
     void buildGlyphEditorCommands();
     void announceSelection();
+    void showBackdropInEditor();
     void updateEditActions();
     void fileLoaded();
     void glyphChanged(int set, int index);

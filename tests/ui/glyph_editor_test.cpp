@@ -5,6 +5,7 @@
 
 #include "drawing/glyph_palette.h"
 #include "platform/rgb555.h"
+#include "ui/Background.h"
 #include "ui/GlyphCanvas.h"
 #include "ui/GlyphEditor.h"
 #include "ui/ResizeGlyphDialog.h"
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <optional>
 
 namespace glyvern::test {
@@ -60,6 +62,8 @@ protected:
     void SetUp() override {
         loadSets(makeSets(editorGlyph));
         before = windowBytes();
+        // Word 0 then shows apart from every colour the tests draw with.
+        form.setBackground(Background(Background::Kind::Checkerboard));
     }
 
     TfrmGlyphEditor& open(int index = A) {
@@ -354,6 +358,32 @@ TEST_F(GlyphEditorTest, AnEmptyGlyphShowsAnEmptyCanvasThatOnlyResizeChanges) {
     }
     EXPECT_EQ(docGlyph(0, Wide).Pixels, std::vector<uint16_t>(12, 0));
     EXPECT_EQ(editor.Canvas->glyphSize(), QSize(3, 4));
+}
+
+// Word 0 shows the background chosen for the grid; the checkerboard is the canvas's own.
+TEST_F(GlyphEditorTest, TransparentPixelsShowTheGridsBackground) {
+    TfrmGlyphEditor& editor = open();
+    const TCharacter& glyph = docGlyph(0, A);
+    const auto zero = std::find(glyph.Pixels.begin(), glyph.Pixels.end(), uint16_t{0});
+    ASSERT_NE(zero, glyph.Pixels.end());
+    const int at = static_cast<int>(zero - glyph.Pixels.begin());
+    GlyphCanvas& canvas = *editor.Canvas;
+    const auto shown = [&] {
+        return canvas.grab().toImage().pixel(pointOf(canvas, at % glyph.Width, at / glyph.Width));
+    };
+    const struct {
+        Background background;
+        QRgb expected;
+    } cases[] = {{Background(Background::Kind::Black), 0xFF000000u},
+                 {Background::custom(QColor(0x12, 0x34, 0x56)), 0xFF123456u},
+                 {Background(Background::Kind::White), 0xFFFFFFFFu},
+                 {Background(Background::Kind::Grey), 0xFF808080u}};
+    for (const auto& c : cases) {
+        form.setBackground(c.background);
+        EXPECT_EQ(shown(), c.expected) << static_cast<int>(c.background.kind());
+    }
+    form.setBackground(Background(Background::Kind::Checkerboard));
+    EXPECT_TRUE(shown() == GlyphCanvas::CheckerLight || shown() == GlyphCanvas::CheckerDark);
 }
 
 TEST_F(GlyphEditorTest, TheLargestGlyphAt32TimesPaintsAndDraws) {

@@ -132,7 +132,7 @@ TEST_F(MainFormTest, MenuBarAndFileMenuCarryTheAccessKeysThePlatformWouldGive) {
                            "E&xport set sheet...", "&Import set sheet...", "", "&Exit"}));
     EXPECT_EQ(texts(form.ui->miEdit->actions()),
               QStringList({"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "",
-                           "R&ecolour set...", "Re&nder set from font..."}));
+                           "R&ecolour set...", "", "Re&nder set from font..."}));
 }
 
 struct MenuItem {
@@ -256,7 +256,7 @@ TEST_F(MainFormTest, PaintButtonOpensTheColourEditorOnlyOnceAFileIsLoaded) {
     EXPECT_FALSE(button->isEnabled());
     EXPECT_FALSE(form.ui->miRecolour->isEnabled());
     EXPECT_TRUE(form.ui->miEdit->actions().contains(form.ui->miRecolour));
-    EXPECT_EQ(form.ui->miRecolour->text(), "&Recolour set...");
+    EXPECT_EQ(form.ui->miRecolour->text(), "R&ecolour set...");
 
     {
         ModalScript script; // no dialog may come

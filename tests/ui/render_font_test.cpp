@@ -21,7 +21,7 @@ TEST_F(RenderFontTest, ApplyReplacesTheChosenGlyphsAsOneUndoStep) {
     load(writeFont("Fonts.mul", 11));
     form.CurrentSet = 4;
     ASSERT_NE(renderAction(), nullptr);
-    EXPECT_EQ(renderAction()->text(), "Render set from font...");
+    EXPECT_EQ(renderAction()->text(), "Re&nder set from font...");
     const TCharacterSet before = *form.Sets[4];
     const int steps = form.Document.undoStack().count();
 
