@@ -32,20 +32,38 @@ struct Plane {
     int top = 0;
     int width = 0;
     int rows = 0;
-    std::vector<uint8_t> values;
-    int at(int x, int y) const {
-        x -= left;
-        y -= top;
-        if (x < 0 || y < 0 || x >= width || y >= rows)
-            return 0;
-        return values[static_cast<size_t>(y) * width + x];
+    std::vector<uint8_t> values; // kept between glyphs so that its memory is reused
+
+    void reshape(int l, int t, int w, int r) {
+        left = l;
+        top = t;
+        width = w;
+        rows = r;
+        values.assign(static_cast<size_t>(w) * r, 0);
+    }
+    const uint8_t* row(int y) const { return values.data() + static_cast<size_t>(y) * width; }
+    uint8_t* row(int y) { return values.data() + static_cast<size_t>(y) * width; }
+
+    // Row py of the plane from column px0 on, width values, 0 outside the plane.
+    void copyRow(int px0, int py, int count, uint8_t* out) const {
+        std::fill(out, out + count, uint8_t{0});
+        const int y = py - top;
+        if (y < 0 || y >= rows)
+            return;
+        const int from = std::max(px0, left);
+        const int to = std::min(px0 + count, left + width);
+        if (from < to)
+            std::copy(row(y) + (from - left), row(y) + (to - left), out + (from - px0));
     }
 };
 
-Plane coverageOf(FT_Library library, FT_GlyphSlot slot) {
-    Plane p;
-    p.left = slot->bitmap_left;
-    p.top = -slot->bitmap_top;
+// Buffers reused from glyph to glyph, so that drawing a set does not allocate per glyph.
+struct Scratch {
+    Plane ink, ring;
+    std::vector<uint8_t> a, r, s, padded, spread;
+};
+
+void coverageOf(FT_Library library, FT_GlyphSlot slot, Plane& p) {
     const FT_Bitmap* source = &slot->bitmap;
     std::optional<FT_Bitmap> converted;
     if (source->pixel_mode != FT_PIXEL_MODE_MONO && source->pixel_mode != FT_PIXEL_MODE_GRAY) {
@@ -57,9 +75,8 @@ Plane coverageOf(FT_Library library, FT_GlyphSlot slot) {
         }
         source = &*converted;
     }
-    p.width = static_cast<int>(source->width);
-    p.rows = static_cast<int>(source->rows);
-    p.values.resize(static_cast<size_t>(p.width) * p.rows);
+    p.reshape(slot->bitmap_left, -slot->bitmap_top, static_cast<int>(source->width),
+              static_cast<int>(source->rows));
     const bool mono = source->pixel_mode == FT_PIXEL_MODE_MONO;
     const int levels = std::max(2, static_cast<int>(source->num_grays));
     for (int y = 0; y < p.rows; ++y) {
@@ -67,54 +84,55 @@ Plane coverageOf(FT_Library library, FT_GlyphSlot slot) {
         const unsigned char* row =
             pitch >= 0 ? source->buffer + static_cast<ptrdiff_t>(y) * pitch
                        : source->buffer + static_cast<ptrdiff_t>(p.rows - 1 - y) * -pitch;
-        uint8_t* out = p.values.data() + static_cast<size_t>(y) * p.width;
-        for (int x = 0; x < p.width; ++x) {
-            if (mono)
-                out[x] = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
-            else if (converted)
+        uint8_t* out = p.row(y);
+        if (mono) {
+            for (int x = 0; x < p.width; ++x)
+                out[x] = static_cast<uint8_t>(-((row[x >> 3] >> (7 - (x & 7))) & 1));
+        } else if (converted) {
+            for (int x = 0; x < p.width; ++x)
                 out[x] = static_cast<uint8_t>(std::min(255, row[x] * 255 / (levels - 1)));
-            else
-                out[x] = row[x];
+        } else {
+            std::copy(row, row + p.width, out);
         }
     }
     if (converted)
         FT_Bitmap_Done(library, &*converted);
-    return p;
 }
 
 // The plane grown by radius pixels in a rounded shape (offsets with dx² + dy² <= r² + r), each
-// pixel the largest coverage within reach.
-Plane dilated(const Plane& p, int radius) {
-    Plane d;
-    d.left = p.left - radius;
-    d.top = p.top - radius;
-    d.width = p.width + 2 * radius;
-    d.rows = p.rows + 2 * radius;
-    d.values.assign(static_cast<size_t>(d.width) * d.rows, 0);
-    // Spread each row sideways by the reach of every vertical offset, then take the largest.
-    std::vector<uint8_t> spread(static_cast<size_t>(d.width));
+// pixel the largest coverage within reach. Each source row is spread sideways once per reach,
+// then laid over the rows it reaches.
+void dilate(const Plane& p, int radius, Plane& d, Scratch& scratch) {
+    d.reshape(p.left - radius, p.top - radius, p.width + 2 * radius, p.rows + 2 * radius);
+    int reachOf[MaxOutline + 1] = {};
+    for (int dy = 0; dy <= radius; ++dy)
+        while ((reachOf[dy] + 1) * (reachOf[dy] + 1) + dy * dy <= radius * radius + radius)
+            ++reachOf[dy];
+    // Padded so that output column x reads source columns x - radius - reach .. x - radius +
+    // reach without a bound check.
+    const size_t w = static_cast<size_t>(d.width);
+    scratch.padded.assign(w + 2 * static_cast<size_t>(radius), 0);
+    scratch.spread.resize(w * (static_cast<size_t>(radius) + 1));
     for (int sy = 0; sy < p.rows; ++sy) {
-        const uint8_t* src = p.values.data() + static_cast<size_t>(sy) * p.width;
-        for (int dy = -radius; dy <= radius; ++dy) {
-            int reach = 0;
-            while ((reach + 1) * (reach + 1) + dy * dy <= radius * radius + radius)
-                ++reach;
-            std::fill(spread.begin(), spread.end(), 0);
-            for (int x = 0; x < p.width; ++x) {
-                const uint8_t v = src[x];
-                if (v == 0)
-                    continue;
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    uint8_t& s = spread[static_cast<size_t>(x + radius + dx)];
-                    s = std::max(s, v);
-                }
+        std::copy(p.row(sy), p.row(sy) + p.width, scratch.padded.begin() + 2 * radius);
+        const uint8_t* in = scratch.padded.data() + radius;
+        for (int dy = 0; dy <= radius; ++dy) {
+            const int reach = reachOf[dy];
+            uint8_t* out = scratch.spread.data() + static_cast<size_t>(dy) * w;
+            for (size_t x = 0; x < w; ++x) {
+                uint8_t v = in[x];
+                for (int k = 1; k <= reach; ++k)
+                    v = std::max({v, in[static_cast<ptrdiff_t>(x) - k], in[x + k]});
+                out[x] = v;
             }
-            uint8_t* out = d.values.data() + static_cast<size_t>(sy + radius + dy) * d.width;
-            for (int x = 0; x < d.width; ++x)
-                out[x] = std::max(out[x], spread[static_cast<size_t>(x)]);
+        }
+        for (int dy = -radius; dy <= radius; ++dy) {
+            const uint8_t* spread = scratch.spread.data() + static_cast<size_t>(std::abs(dy)) * w;
+            uint8_t* out = d.row(sy + radius + dy);
+            for (size_t x = 0; x < w; ++x)
+                out[x] = std::max(out[x], spread[x]);
         }
     }
-    return d;
 }
 
 uint32_t mixRgb(uint32_t from, uint32_t to, int t) {
@@ -147,41 +165,81 @@ uint16_t visible(uint16_t word) {
     return word == 0 ? NearBlack : word;
 }
 
-Drawn drawLayers(const Plane& ink, const RenderOptions& o, const Colours& c) {
-    const bool smooth = o.edges == Edges::Smoothed;
-    const Plane ring = o.outline > 0 ? dilated(ink, o.outline) : Plane{};
-    const Plane& body = o.outline > 0 ? ring : ink; // what casts the shadow
+// What the layers make of one pixel, worked out once per set: mixing towards a colour by 0
+// keeps the colour and by 255 gives the colour, so full fill and full outline need no mixing,
+// and the shadow's mix over the backdrop depends on its coverage alone.
+struct Palette {
+    bool smooth = false;
+    Colours c{};
+    uint16_t fill = 0, outline = 0, shadow = 0;
+    uint32_t shadowOverBackdrop[256] = {};
+
+    Palette(const RenderOptions& o, const Colours& colours)
+        : smooth(o.edges == Edges::Smoothed), c(colours), fill(visible(wordFromRgb(c.fill))),
+          outline(visible(wordFromRgb(c.outline))), shadow(visible(wordFromRgb(c.shadow))) {
+        for (int t = 0; t < 256; ++t)
+            shadowOverBackdrop[t] = mixRgb(c.backdrop, c.shadow, t);
+    }
+
+    uint16_t smoothed(int a, int r, int s) const {
+        if (a == 255)
+            return fill;
+        if (a == 0 && r == 255)
+            return outline;
+        uint32_t rgb = shadowOverBackdrop[s];
+        if (r != 0)
+            rgb = mixRgb(rgb, c.outline, r);
+        if (a != 0)
+            rgb = mixRgb(rgb, c.fill, a);
+        return visible(wordFromRgb(rgb));
+    }
+};
+
+// One row of the glyph from its layers' coverage rows; returns whether anything was drawn.
+bool combineRow(const Palette& pal, const uint8_t* a, const uint8_t* r, const uint8_t* s, int width,
+                uint16_t* out) {
+    bool any = false;
+    for (int x = 0; x < width; ++x) {
+        const int most = std::max({a[x], r[x], s[x]});
+        if (most == 0 || (pal.smooth && most < InkThreshold))
+            continue;
+        if (pal.smooth)
+            out[x] = pal.smoothed(a[x], r[x], s[x]);
+        else
+            out[x] = a[x] != 0 ? pal.fill : r[x] != 0 ? pal.outline : pal.shadow;
+        any = true;
+    }
+    return any;
+}
+
+void drawLayers(const RenderOptions& o, const Palette& pal, Scratch& scratch, Drawn& d) {
+    const Plane& ink = scratch.ink;
+    if (o.outline > 0)
+        dilate(ink, o.outline, scratch.ring, scratch);
+    const Plane& body = o.outline > 0 ? scratch.ring : ink; // what casts the shadow
     const int sx = o.shadow ? o.shadowX : 0;
     const int sy = o.shadow ? o.shadowY : 0;
-    Drawn d;
     d.left = body.left + std::min(0, sx);
     d.top = body.top + std::min(0, sy);
     d.width = body.width + std::abs(sx);
     d.rows = body.rows + std::abs(sy);
+    d.any = false;
     d.words.assign(static_cast<size_t>(d.width) * d.rows, 0);
+    const size_t w = static_cast<size_t>(d.width);
+    scratch.a.resize(w);
+    scratch.r.assign(w, 0);
+    scratch.s.assign(w, 0);
     for (int y = 0; y < d.rows; ++y) {
-        for (int x = 0; x < d.width; ++x) {
-            const int px = d.left + x;
-            const int py = d.top + y;
-            const int a = ink.at(px, py);
-            const int r = o.outline > 0 ? ring.at(px, py) : 0;
-            const int s = o.shadow ? body.at(px - sx, py - sy) : 0;
-            const int most = std::max({a, r, s});
-            if (most == 0 || (smooth && most < InkThreshold))
-                continue;
-            uint32_t rgb = c.backdrop;
-            if (smooth) {
-                rgb = mixRgb(rgb, c.shadow, s);
-                rgb = mixRgb(rgb, c.outline, r);
-                rgb = mixRgb(rgb, c.fill, a);
-            } else {
-                rgb = a != 0 ? c.fill : r != 0 ? c.outline : c.shadow;
-            }
-            d.words[static_cast<size_t>(y) * d.width + x] = visible(wordFromRgb(rgb));
+        const int py = d.top + y;
+        ink.copyRow(d.left, py, d.width, scratch.a.data());
+        if (o.outline > 0)
+            scratch.ring.copyRow(d.left, py, d.width, scratch.r.data());
+        if (o.shadow)
+            body.copyRow(d.left - sx, py - sy, d.width, scratch.s.data());
+        if (combineRow(pal, scratch.a.data(), scratch.r.data(), scratch.s.data(), d.width,
+                       d.words.data() + static_cast<size_t>(y) * w))
             d.any = true;
-        }
     }
-    return d;
 }
 
 // The drawn glyph's ink: the smallest box holding its words.
@@ -268,9 +326,12 @@ TCharacter place(const Drawn& d, const Layout& l, const Placement& p, uint8_t ex
         const int row = l.baseline + d.top + y;
         if (row < 0 || row >= l.lineHeight)
             continue; // beyond the line
-        for (int x = std::max(0, -column); x < d.width && column + x < p.width; ++x)
-            g.Pixels[static_cast<size_t>(row) * p.width + column + x] =
-                d.words[static_cast<size_t>(y) * d.width + x];
+        const int from = std::max(0, -column);
+        const int to = std::min(d.width, p.width - column);
+        if (from < to)
+            std::copy(d.words.begin() + static_cast<ptrdiff_t>(y) * d.width + from,
+                      d.words.begin() + static_cast<ptrdiff_t>(y) * d.width + to,
+                      g.Pixels.begin() + static_cast<ptrdiff_t>(row) * p.width + column + from);
     }
     return g;
 }
@@ -295,6 +356,9 @@ Attempt attempt(FT_Library library, FT_Face face, const RenderOptions& o,
         space != 0 && FT_Load_Glyph(face, space, load) == 0)
         spaceAdvance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
 
+    const Palette palette(o, colours);
+    Scratch scratch;
+    Drawn drawn;
     Attempt a;
     a.largestSide = layout.lineHeight;
     a.set.lineHeight = layout.lineHeight;
@@ -304,7 +368,8 @@ Attempt attempt(FT_Library library, FT_Face face, const RenderOptions& o,
         const TCharacter& now = current.Characters[i];
         if (!isChosen(o, code, now.Width == 0 && now.Height == 0))
             continue;
-        Drawn drawn;
+        drawn.left = drawn.top = drawn.width = drawn.rows = 0;
+        drawn.any = false;
         drawn.advance = spaceAdvance;
         if (const auto c = drawnCharacter(code)) {
             const FT_UInt index = FT_Get_Char_Index(face, *c);
@@ -315,7 +380,8 @@ Attempt attempt(FT_Library library, FT_Face face, const RenderOptions& o,
             if (const FT_Error e = FT_Load_Glyph(face, index, load))
                 fail("cannot draw character " + std::to_string(code), e);
             const int advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
-            drawn = drawLayers(coverageOf(library, face->glyph), o, colours);
+            coverageOf(library, face->glyph, scratch.ink);
+            drawLayers(o, palette, scratch, drawn);
             drawn.advance = advance;
             if (o.width == GlyphWidth::Ink)
                 trim(drawn);

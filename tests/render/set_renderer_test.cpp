@@ -3,6 +3,7 @@
 #include "render/set_renderer.h"
 
 #include "platform/errors.h"
+#include "reference_set_renderer.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,85 @@ INSTANTIATE_TEST_SUITE_P(
                               {"...ooo...", "..ooooo..", "..oo#oo..", ".soo#oo..", ".sooooo..",
                                ".ssooo...", ".sssss...", "..sss...."},
                               9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SameAsReferenceCase {
+    const char* name;
+    const char* font;
+    int size;
+    int outline;
+    int shadowX, shadowY; // 0, 0 for none
+    Edges edges;
+    uint16_t backdrop;
+    GlyphWidth width;
+};
+
+void PrintTo(const SameAsReferenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RenderSameAsReference : public testing::TestWithParam<SameAsReferenceCase> {};
+
+// The layers are combined row by row; every word of every glyph must be what the plain
+// per-pixel code drew, faint smoothed fringes, overlaps of shadow and outline and all.
+TEST_P(RenderSameAsReference, EveryWordOfTheSet) {
+    const SameAsReferenceCase& c = GetParam();
+    const FontFace face(c.font, 0);
+    RenderOptions o;
+    o.pixelSize = c.size;
+    o.fill = 0x7E10;
+    o.outline = c.outline;
+    o.outlineColour = 0x03E0;
+    o.shadow = c.shadowX != 0 || c.shadowY != 0;
+    o.shadowX = c.shadowX;
+    o.shadowY = c.shadowY;
+    o.shadowColour = 0x0010;
+    o.edges = c.edges;
+    o.backdrop = c.backdrop;
+    o.width = c.width;
+    TCharacterSet current;
+    for (int i = 0; i < CharacterCount; ++i)
+        current.Characters[i].Extra = static_cast<uint8_t>(i);
+    const RenderedSet fast = renderSet(face, o, current);
+    const RenderedSet slow = reference::renderSet(face, o, current);
+    EXPECT_EQ(fast.lineHeight, slow.lineHeight);
+    EXPECT_EQ(fast.baseline, slow.baseline);
+    EXPECT_EQ(fast.lackingCodes, slow.lackingCodes);
+    ASSERT_EQ(fast.glyphs.size(), slow.glyphs.size());
+    for (size_t i = 0; i < fast.glyphs.size(); ++i) {
+        const RenderedGlyph& f = fast.glyphs[i];
+        const RenderedGlyph& r = slow.glyphs[i];
+        ASSERT_EQ(f.index, r.index);
+        EXPECT_EQ(f.glyph.Width, r.glyph.Width) << f.index + 32;
+        EXPECT_EQ(f.glyph.Height, r.glyph.Height) << f.index + 32;
+        EXPECT_EQ(f.glyph.Extra, r.glyph.Extra) << f.index + 32;
+        EXPECT_EQ(f.glyph.Pixels, r.glyph.Pixels) << f.index + 32;
+    }
+}
+
+constexpr const char* DejaVuSerifBold = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RenderSameAsReference,
+    testing::Values(SameAsReferenceCase{"Sans6Plain", DejaVuSans, 6, 0, 0, 0, Edges::Crisp, 0,
+                                        GlyphWidth::Advance},
+                    SameAsReferenceCase{"Sans16CrispOutline1Shadow", DejaVuSans, 16, 1, 1, 1,
+                                        Edges::Crisp, 0, GlyphWidth::Advance},
+                    SameAsReferenceCase{"Sans16SmoothOutline1Shadow", DejaVuSans, 16, 1, 1, 1,
+                                        Edges::Smoothed, 0, GlyphWidth::Advance},
+                    SameAsReferenceCase{"Sans64SmoothOutline3ShadowUpLeft", DejaVuSans, 64, 3, -8,
+                                        -5, Edges::Smoothed, 0x1CE7, GlyphWidth::Advance},
+                    SameAsReferenceCase{"Sans64CrispOutline2ShadowFar", DejaVuSans, 64, 2, 8, 8,
+                                        Edges::Crisp, 0, GlyphWidth::Ink},
+                    SameAsReferenceCase{"SerifBold23SmoothShadowOnly", DejaVuSerifBold, 23, 0, 3,
+                                        -2, Edges::Smoothed, 0x7FFF, GlyphWidth::Ink},
+                    SameAsReferenceCase{"SerifBold40SmoothOutline2", DejaVuSerifBold, 40, 2, 0, 0,
+                                        Edges::Smoothed, 0x4210, GlyphWidth::Advance},
+                    SameAsReferenceCase{"ExtraLight11SmoothOutline1ShadowDownLeft",
+                                        DejaVuExtraLight, 11, 1, -2, 1, Edges::Smoothed, 0,
+                                        GlyphWidth::Advance},
+                    SameAsReferenceCase{"ExtraLight30CrispOutline3", DejaVuExtraLight, 30, 3, 0, 0,
+                                        Edges::Crisp, 0, GlyphWidth::Ink}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RenderColours, NoDrawnPixelIsWordZero) {
