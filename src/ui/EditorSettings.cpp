@@ -76,6 +76,23 @@ private:
 
 } // namespace
 
+std::optional<std::pair<int, QColor>> EditorSettings::background() {
+    const QSettings settings;
+    const QVariant kind = settings.value(QStringLiteral("view/background"));
+    const QColor custom(settings.value(QStringLiteral("view/customBackground")).toString());
+    bool number = false;
+    const int value = kind.toString().toInt(&number);
+    if (!number || value < 0 || value > 4)
+        return std::nullopt;
+    return std::make_pair(value, custom.isValid() ? custom : QColor(Qt::white));
+}
+
+void EditorSettings::setBackground(int kind, const QColor& custom) {
+    QSettings settings;
+    settings.setValue(QStringLiteral("view/background"), kind);
+    settings.setValue(QStringLiteral("view/customBackground"), custom.name());
+}
+
 void EditorSettings::rememberPlace(QWidget& window, const QString& key) {
     new PlaceKeeper(window, key);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -28,6 +32,11 @@ public:
     static void setLastFontFile(const QString& path);
     static QString pictureFolder();
     static void setPictureFolder(const QString& folder);
+
+    // The grid's background choice as a kind (see Background::Kind, 0 to 4) and the custom
+    // colour; nothing when none was kept or what is kept is not a choice.
+    static std::optional<std::pair<int, QColor>> background();
+    static void setBackground(int kind, const QColor& custom);
 
     // Keeps window's size and place under key: restored when it is first shown (where the
     // remembered place still fits a screen), remembered whenever it is hidden or closed.

@@ -148,6 +148,12 @@ TfrmMain::TfrmMain(QWidget* parent)
     buildEditMenu();
     buildRecentMenu();
     buildViewMenu();
+    // The background chosen when the editor last ran.
+    if (const auto kept = EditorSettings::background()) {
+        const auto kind = static_cast<Background::Kind>(kept->first);
+        setBackground(kind == Background::Kind::Custom ? Background::custom(kept->second)
+                                                       : Background(kind));
+    }
     // The places the dialogs proposed when the editor last ran.
     lastFontFile_ = EditorSettings::lastFontFile();
     pictureFolder_ = EditorSettings::pictureFolder();
@@ -375,6 +381,7 @@ void TfrmMain::checkBackgroundItem() {
 
 void TfrmMain::setBackground(const Background& background) {
     background_ = background;
+    EditorSettings::setBackground(static_cast<int>(background_.kind()), background_.colour());
     checkBackgroundItem();
     ui->FontGrid->update();
     emit backgroundChanged(background_);

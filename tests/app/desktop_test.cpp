@@ -4,6 +4,7 @@
 #include "support/modal_script.h"
 #include "support/temp_dir.h"
 #include "ui/Application.h"
+#include "ui/Background.h"
 #include "ui/EditorSettings.h"
 #include "ui/GlyphEditor.h"
 #include "ui/MainForm.h"
@@ -215,6 +216,22 @@ TEST_F(DesktopTest, TheEditorWindowsKeepTheirSizeAndPlaceAcrossARestart) {
     again.EditGlyph->trigger();
     ASSERT_TRUE(again.frmGlyphEditor);
     EXPECT_EQ(again.frmGlyphEditor->geometry(), place);
+}
+
+TEST_F(DesktopTest, TheBackgroundChoiceSurvivesARestart) {
+    for (const Background& chosen :
+         {Background(Background::Kind::Black), Background::custom(QColor(0x12, 0x34, 0x56)),
+          Background(Background::Kind::Checkerboard), Background(Background::Kind::White)}) {
+        {
+            TfrmMain form;
+            form.setBackground(chosen);
+        }
+        TfrmMain again;
+        EXPECT_TRUE(again.background() == chosen) << static_cast<int>(chosen.kind());
+    }
+    QSettings().setValue("view/background", "banana");
+    TfrmMain nonsense;
+    EXPECT_TRUE(nonsense.background() == Background());
 }
 
 TEST_F(DesktopTest, SettingsOfTheWrongKindOrADamagedFileAreIgnored) {

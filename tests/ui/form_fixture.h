@@ -8,6 +8,7 @@
 #include "ui/MainForm.h"
 #include "ui_MainForm.h"
 
+#include <QSettings>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,10 @@ inline CommandState commandState(const TfrmMain& form) {
 // A main window with a folder of font files beside it.
 class MainFormTest : public testing::Test {
 protected:
+    // Each window starts from nothing remembered, whatever a test before it chose.
+    struct ClearedSettings {
+        ClearedSettings() { QSettings().clear(); }
+    } clearedSettings;
     TempDir dir;
     TfrmMain form;
 
