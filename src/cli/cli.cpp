@@ -44,7 +44,7 @@ constexpr const char* Usage =
     "         [--shadow X,Y:COLOUR] [--smooth BACKDROP] [--chars all|missing|FROM-TO]\n"
     "         [--width advance|ink] [--line-height N] [--baseline N] [--face N]\n"
     "         [--output NEWFILE]         draw a set from a TrueType or OpenType font file\n"
-    "                                    or fontconfig name; COLOUR is #RRGGBB or 0x7FFF\n"
+    "                                    or installed font name; COLOUR is #RRGGBB or 0x7FFF\n"
     "SET is 0 to 9; CODE is a character code from 32 to 255, as 65 or 0x41.\n"
     "import, import-set, import-sheet and recolour save in place unless --output names another\n"
     "file.\n"

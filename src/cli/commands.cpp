@@ -43,9 +43,7 @@ void sampleCommand(const std::string& newFile, const std::string& fontPath, std:
     } catch (const FileOpenError& e) {
         if (fontPath != defaultSampleFont())
             throw;
-        throw FileOpenError(e.path + " (install fonts-dejavu-core, or give another font with "
-                                     "--font TTF)",
-                            e.systemError);
+        throw FileOpenError(e.path + " (" GLYVERN_SAMPLE_FONT_HINT ")", e.systemError);
     }
     WriteFontFile(newFile, sets);
     out << "wrote " << newFile << ": " << SetCount << " sets of " << CharacterCount

@@ -1,10 +1,12 @@
 #include "cli/cli.h"
+#include "platform/program_arguments.h"
 #include "platform/save_interrupt.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
     glyvern::installSaveInterruptHandlers();
+    glyvern::prepareStandardStreams();
     std::ios::sync_with_stdio(false);
-    return glyvern::cli::run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return glyvern::cli::run(glyvern::programArguments(argc, argv), std::cout, std::cerr);
 }

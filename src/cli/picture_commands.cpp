@@ -10,12 +10,11 @@
 #include "platform/byte_source.h"
 #include "platform/errors.h"
 #include "platform/png_codec.h"
+#include "platform/utf8_path.h"
 
 #include <cctype>
-#include <cerrno>
 #include <filesystem>
 #include <ostream>
-#include <sys/stat.h>
 #include <vector>
 
 namespace glyvern::cli {
@@ -44,17 +43,18 @@ class CreatedFolders {
 public:
     explicit CreatedFolders(const std::string& folder) {
         std::error_code ec;
-        for (fs::path p = fs::path(folder).lexically_normal(); !p.empty() && !fs::exists(p, ec);
+        for (fs::path p = pathFromUtf8(folder).lexically_normal(); !p.empty() && !fs::exists(p, ec);
              p = p.parent_path()) {
             made_.push_back(p);
             if (p == p.parent_path())
                 break;
         }
-        fs::create_directories(folder, ec);
-        if (ec || !fs::is_directory(folder)) {
-            const int error = ec ? ec.value() : ENOTDIR;
+        fs::create_directories(pathFromUtf8(folder), ec);
+        if (ec || !fs::is_directory(pathFromUtf8(folder))) {
+            const std::error_code error =
+                ec ? ec : std::make_error_code(std::errc::not_a_directory);
             removeMade();
-            throw Error("Cannot create folder " + folder + ": " + systemErrorText(error));
+            throw Error("Cannot create folder " + folder + ": " + error.message());
         }
     }
     ~CreatedFolders() {
@@ -187,17 +187,18 @@ void exportSetCommand(const std::string& fontFile, int set, const std::string& f
 void importSetCommand(const std::string& fontFile, int set, const std::string& folder,
                       const std::optional<std::string>& output, std::ostream& out) {
     TFontSets sets = loadFontFile(fontFile);
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0)
-        throw Error("Cannot open folder " + folder + ": " + systemErrorText(errno));
-    if (!S_ISDIR(st.st_mode))
-        throw Error("Cannot open folder " + folder + ": " + systemErrorText(ENOTDIR));
+    std::error_code ec;
+    const fs::file_status status = fs::status(pathFromUtf8(folder), ec);
+    if (ec)
+        throw Error("Cannot open folder " + folder + ": " + ec.message());
+    if (!fs::is_directory(status))
+        throw Error("Cannot open folder " + folder + ": " +
+                    std::make_error_code(std::errc::not_a_directory).message());
 
     int replaced = 0;
     for (int i = 0; i < CharacterCount; ++i) {
         const std::string picture = inFolder(folder, pictureName(i + FirstCharCode));
-        struct stat pst {};
-        if (::lstat(picture.c_str(), &pst) != 0 && errno == ENOENT)
+        if (fs::symlink_status(pathFromUtf8(picture), ec).type() == fs::file_type::not_found)
             continue;
         importPicture(*sets[set], static_cast<uint8_t>(i), picture);
         ++replaced;

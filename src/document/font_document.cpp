@@ -1,5 +1,7 @@
 #include "document/font_document.h"
 
+#include "document/local_path.h"
+
 #include <QFile>
 #include <QSignalBlocker>
 #include <QUndoCommand>
@@ -10,14 +12,6 @@
 #include <vector>
 
 namespace glyvern {
-
-namespace {
-
-std::string localPath(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
-}
-
-} // namespace
 
 // One undo step: a glyph change and the document it belongs to. Made already applied when the
 // history is rebuilt, so that its first redo (which the stack runs on push) does nothing.

@@ -57,11 +57,16 @@ public:
     uint64_t skip(uint64_t n);
 
 private:
+    static constexpr size_t BufferSize = 64 * 1024;
+
+    // The system's side, one implementation per system.
     size_t fill(void* dst, size_t n);
+    uint64_t position() const;
+    void moveForward(uint64_t n);
     size_t readSlow(void* dst, size_t n);
 
     std::string path_;
-    int fd_ = -1;
+    intptr_t handle_ = -1; // a file descriptor, or on Windows a HANDLE
     uint64_t size_ = 0;
     std::vector<uint8_t> buffer_;
     size_t begin_ = 0;

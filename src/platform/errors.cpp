@@ -1,12 +1,6 @@
 #include "platform/errors.h"
 
-#include <cstring>
-
 namespace glyvern {
-
-std::string systemErrorText(int systemError) {
-    return std::strerror(systemError);
-}
 
 std::string withFullStop(std::string message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')

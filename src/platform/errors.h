@@ -19,7 +19,7 @@ class FileOpenError : public Error {
 public:
     explicit FileOpenError(const std::string& path, int systemError = 0);
     std::string path;
-    int systemError; // errno of the failed call, 0 when not from the system
+    int systemError; // the failed call's errno (GetLastError() on Windows), 0 when not from it
 
     static FileOpenError notRegular(const std::string& path);
 
@@ -100,7 +100,9 @@ public:
 // every character beyond ASCII sorts after the full stop.
 std::string withFullStop(std::string message);
 
-// The text of a system error code, as strerror gives it.
+// The text of a system error code: strerror's for an errno value on POSIX systems, the
+// system's own message for a GetLastError() code on Windows (which is what systemError holds
+// there), without its final full stop.
 std::string systemErrorText(int systemError);
 
 } // namespace glyvern

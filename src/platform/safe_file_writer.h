@@ -44,18 +44,25 @@ public:
     bool inPlace() const { return inPlace_; }
 
 private:
+    // The system's side, one implementation per system.
     void createTemporary(const std::string& folder);
     void openInPlace();
     void flushBuffer();
     void writeAll(const uint8_t* data, size_t size);
+    void flushAndClose();   // in place, cut the old tail first
+    void replaceTarget();   // the temporary over the target, in one step
+    void closeQuietly();    // for a failure or an abandoned save
+    void removeTemporary(); // temp_ from the disk
     [[noreturn]] void fail(int systemError);
     void discard();
+    static int closedFileError();
+    int descriptor() const { return static_cast<int>(handle_); }
 
-    std::string path_;   // the name the caller gave, for messages
-    std::string target_; // the file actually replaced (a symbolic link's destination)
-    std::string temp_;   // empty once renamed, and when writing in place
-    int slot_ = -1;      // temp_'s registration with the signal handler
-    int fd_ = -1;
+    std::string path_;     // the name the caller gave, for messages
+    std::string target_;   // the file actually replaced (a symbolic link's destination)
+    std::string temp_;     // empty once renamed, and when writing in place
+    int slot_ = -1;        // temp_'s registration with the signal handler
+    intptr_t handle_ = -1; // a file descriptor, or on Windows a HANDLE
     bool inPlace_ = false;
     bool finished_ = false;
     uint64_t written_ = 0;

@@ -1,5 +1,7 @@
 #include "ui/FileDialogs.h"
 
+#include "platform/utf8_path.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFile>
@@ -10,10 +12,6 @@
 #include <system_error>
 
 namespace glyvern {
-
-std::string localPath(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
-}
 
 QFileDialog* makeFileDialog(QWidget* parent, const QString& name, const QString& title,
                             QFileDialog::AcceptMode mode) {
@@ -46,7 +44,8 @@ QString folderOf(const QString& file) {
 bool sameFile(const QString& a, const QString& b) {
     std::error_code error;
     return !a.isEmpty() && !b.isEmpty() &&
-           std::filesystem::equivalent(localPath(a), localPath(b), error);
+           std::filesystem::equivalent(pathFromUtf8(localPath(a)), pathFromUtf8(localPath(b)),
+                                       error);
 }
 
 void setDialogFilter(QFileDialog& dialog, const QString& filter) {

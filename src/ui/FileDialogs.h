@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/local_path.h"
 #include <QFileDialog>
 #include <QString>
 
@@ -18,9 +19,6 @@ inline constexpr char PictureFileFilter[] =
     "Pictures (*.bmp *.png)|*.bmp;*.png|BMP picture (*.bmp)|*.bmp|PNG picture (*.png)|*.png";
 // Sheets to write: PNG first, the format paint programs keep transparency in.
 inline constexpr char SheetFileFilter[] = "PNG picture (*.png)|*.png|BMP picture (*.bmp)|*.bmp";
-
-// A file name as the system's calls take it.
-std::string localPath(const QString& fileName);
 
 // A file dialog as the main window keeps them: Qt's own (so tests can drive it), filters shown
 // by their text, any typed name taken (the command reports a missing file), no question before

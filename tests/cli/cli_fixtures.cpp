@@ -4,6 +4,8 @@
 #include "fonts/glyph_bitmap.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
+#include "support/bmp_fixtures.h"
+#include "support/font_fixtures.h"
 
 namespace glyvern::test {
 
@@ -33,6 +35,26 @@ std::string editorImportMessage(const std::vector<uint8_t>& picture) {
         return e.what();
     }
     return "";
+}
+
+std::vector<uint8_t> faultFontBytes() {
+    return randomFontFile(7, 20);
+}
+
+std::vector<uint8_t> faultPictureBytes() {
+    return bmp24(3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0xFFFFFF, 0x123456});
+}
+
+std::vector<uint8_t> faultImportedBytes() {
+    TFontSets sets = setsFromBytes(faultFontBytes());
+    editorImport(sets, 0, 65, faultPictureBytes());
+    return FontFileBytes(sets);
+}
+
+std::string expandFolder(std::string text, const std::string& dir) {
+    for (size_t at; (at = text.find('@')) != std::string::npos;)
+        text.replace(at, 1, dir);
+    return text;
 }
 
 } // namespace glyvern::test

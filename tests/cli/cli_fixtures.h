@@ -21,4 +21,13 @@ void editorImport(TFontSets& sets, int set, int code, const std::vector<uint8_t>
 // The message the editor would show for importing picture, or "" when it imports.
 std::string editorImportMessage(const std::vector<uint8_t>& picture);
 
+// The inputs of the fault cases: a font file of about 1 MB, a 3 × 2 picture, and what an import
+// of that picture as glyph 65 of set 0 writes.
+std::vector<uint8_t> faultFontBytes();
+std::vector<uint8_t> faultPictureBytes();
+std::vector<uint8_t> faultImportedBytes();
+
+// text with each "@" replaced by the folder dir.
+std::string expandFolder(std::string text, const std::string& dir);
+
 } // namespace glyvern::test

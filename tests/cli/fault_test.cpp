@@ -31,21 +31,6 @@ ChildResult runTool(std::vector<std::string> args, const ChildOptions& options =
     return test::runProgram(args, options);
 }
 
-std::vector<uint8_t> fontBytes() {
-    return test::randomFontFile(7, 20); // about 1 MB
-}
-
-std::vector<uint8_t> pictureBytes() {
-    return test::bmp24(3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0xFFFFFF, 0x123456});
-}
-
-// What a successful import of pictureBytes() as glyph 65 of set 0 writes.
-std::vector<uint8_t> importedBytes() {
-    TFontSets sets = test::setsFromBytes(fontBytes());
-    test::editorImport(sets, 0, 65, pictureBytes());
-    return FontFileBytes(sets);
-}
-
 void setMode(const std::string& path, mode_t mode) {
     ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
 }
@@ -70,12 +55,6 @@ struct FaultCase {
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-std::string expand(std::string text, const std::string& dir) {
-    for (size_t at; (at = text.find('@')) != std::string::npos;)
-        text.replace(at, 1, dir);
-    return text;
 }
 
 void importInPlace(Scene& s) {
@@ -265,8 +244,8 @@ TEST_P(Fault, KeepsTheOldFileAndLeavesNothingBehind) {
     if (c.nonRoot && !test::nonRootUnavailable().empty())
         GTEST_SKIP() << test::nonRootUnavailable();
     Scene s;
-    test::writeBytes(s.dir.file("f.mul"), fontBytes());
-    test::writeBytes(s.dir.file("A.bmp"), pictureBytes());
+    test::writeBytes(s.dir.file("f.mul"), test::faultFontBytes());
+    test::writeBytes(s.dir.file("A.bmp"), test::faultPictureBytes());
     if (c.nonRoot) {
         // The child must reach the folder and own the files, as their user would.
         setMode(s.dir.path(), 0755);
@@ -280,18 +259,19 @@ TEST_P(Fault, KeepsTheOldFileAndLeavesNothingBehind) {
                                          : std::vector<uint8_t>{};
     std::vector<std::string> args;
     for (const std::string& a : s.args)
-        args.push_back(expand(a, s.dir.path()));
+        args.push_back(test::expandFolder(a, s.dir.path()));
 
     const ChildResult r = runTool(args, s.options);
     setMode(s.dir.path(), 0700); // so that the folder can be listed and removed
 
     EXPECT_EQ(r.status, c.status) << r.err;
-    EXPECT_EQ(r.err,
-              c.message.empty() ? "" : "glyvern-cli: " + expand(c.message, s.dir.path()) + "\n");
+    EXPECT_EQ(r.err, c.message.empty()
+                         ? ""
+                         : "glyvern-cli: " + test::expandFolder(c.message, s.dir.path()) + "\n");
     if (c.watched == FaultCase::OldBytes) {
         EXPECT_EQ(test::readBytes(s.dir.file(s.watched)), old);
     } else if (c.watched == FaultCase::NewBytes) {
-        EXPECT_EQ(test::readBytes(s.dir.file(s.watched)), importedBytes());
+        EXPECT_EQ(test::readBytes(s.dir.file(s.watched)), test::faultImportedBytes());
     }
     EXPECT_EQ(s.dir.entries(), c.listing);
 }
@@ -329,7 +309,7 @@ TEST_P(SignalDuringSave, RemovesTheTemporaryAndEndsAsTheSignalWould) {
     for (int i = 0; i < CharacterCount; ++i)
         font.glyph(255, 255, 0, test::randomPixels(rng, 255 * 255));
     test::writeBytes(dir.file("f.mul"), font.bytes());
-    test::writeBytes(dir.file("A.bmp"), pictureBytes());
+    test::writeBytes(dir.file("A.bmp"), test::faultPictureBytes());
     const std::vector<uint8_t> old = test::headsOnlyFontFile();
 
     // Should the save ever finish before the signal arrives, the case is tried again.

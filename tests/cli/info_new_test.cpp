@@ -2,6 +2,7 @@
 #include "cli_fixtures.h"
 #include "run_program.h"
 #include "support/font_fixtures.h"
+#include "support/system_errors.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,10 @@ void PrintTo(const JsonNameCase& c, std::ostream* os) {
 class InfoJsonFileName : public testing::TestWithParam<JsonNameCase> {};
 
 TEST_P(InfoJsonFileName, IsAValidJsonString) {
+#ifdef _WIN32
+    if (GetParam().name != std::string("Utf8Kept"))
+        GTEST_SKIP() << "no such file name on Windows: names are UTF-16 without \" \\ or controls";
+#endif
     TempDir dir;
     test::writeBytes(dir.file(GetParam().fileName), test::headsOnlyFontFile());
     const test::ProgramResult r = runCli({"info", "--json", GetParam().fileName}, dir.path());
@@ -185,7 +190,7 @@ TEST(New, IntoAMissingFolderFailsWithTheEditorsMessage) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err,
-              test::failureText("Cannot create file " + path + ": No such file or directory"));
+              test::failureText("Cannot create file " + path + ": " + test::missingFolderReason()));
     EXPECT_TRUE(dir.entries().empty());
 }
 

@@ -3,6 +3,7 @@
 #include "cli/staged_files.h"
 #include "platform/errors.h"
 #include "support/child_process.h"
+#include "support/system_skips.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ TEST(StagedFiles, DroppedWithoutCommitLeavesNoTrace) {
 }
 
 TEST(StagedFiles, AFailedWriteKeepsEveryTargetAsItWas) {
+    SKIP_ON_WINDOWS("a file-size limit stands in for the full disk");
     // The second file does not fit the size limit; the first, already staged, is not renamed.
     TempDir dir;
     test::writeBytes(dir.file("a"), {9});

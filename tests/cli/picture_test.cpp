@@ -3,6 +3,7 @@
 #include "run_program.h"
 #include "support/bmp_fixtures.h"
 #include "support/font_fixtures.h"
+#include "support/system_errors.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST(Export, IntoAMissingFolderFailsWithTheEditorsMessage) {
     const test::ProgramResult r = runCli({"export", dir.file("f.mul"), "0", "65", path});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
-              test::failureText("Cannot create file " + path + ": No such file or directory"));
+              test::failureText("Cannot create file " + path + ": " + test::missingFolderReason()));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"f.mul"});
 }
 
@@ -387,8 +388,8 @@ TEST(ExportSet, ThatCannotWriteOnePictureWritesNone) {
     const test::ProgramResult r = runCli({"export-set", dir.file("f.mul"), "0", dir.file("out")});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, test::failureText("Cannot create file " + dir.file("out/100.bmp") +
-                                       ": Is a directory"));
+    EXPECT_EQ(r.err, test::failureText("Cannot create file " + dir.file("out/100.bmp") + ": " +
+                                       test::folderAsFileReason()));
     EXPECT_EQ(entriesOf(dir.file("out")), (std::vector<std::string>{"065.bmp", "100.bmp"}));
     EXPECT_EQ(test::readBytes(dir.file("out/065.bmp")), (std::vector<uint8_t>{1, 2, 3}));
 }
@@ -414,8 +415,13 @@ TEST(ImportSet, ReplacesOnlyTheGlyphsWithPicturesAndSavesOnce) {
     test::writeBytes(dir.file("in/100.bmp"), picture24());
     test::writeBytes(dir.file("in/255.bmp"), {});
     // Not of the form NNN.bmp for a code from 32 to 255: left alone.
-    for (const char* other : {"65.bmp", "031.bmp", "256.bmp", "100.BMP", "100.bmp.txt"})
+    for (const char* other : {"65.bmp", "031.bmp", "256.bmp", "100.BMP", "100.bmp.txt"}) {
+#ifdef _WIN32
+        if (other == std::string("100.BMP"))
+            continue; // the same name as 100.bmp there
+#endif
         test::writeBytes(dir.file("in/") + other, {'x'});
+    }
 
     const test::ProgramResult r =
         runCli({"import-set", "f.mul", "7", "in", "--output", "o.mul"}, dir.path());

@@ -1,6 +1,7 @@
 // render: a set drawn from a font by the tool, saved safely, and its bad inputs.
 #include "run_program.h"
 #include "support/font_fixtures.h"
+#include "support/installed_fonts.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,10 @@ TEST(Render, DrawsTheChosenGlyphsOfOneSetAndSavesInPlace) {
         runCli({"render", dir.file("Fonts.mul"), "2", "DejaVu Sans:bold", "--size", "16", "--fill",
                 "#FFD700", "--outline", "1:#000000", "--shadow=1,1:0x0842", "--chars", "65-90"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "rendered 26 glyphs of set 2 from DejaVu Sans Bold "
-                     "(/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf) at 16 pixels, line "
-                     "22, baseline 16; wrote " +
-                         dir.file("Fonts.mul") + "\n");
+    EXPECT_EQ(r.out, "rendered 26 glyphs of set 2 from DejaVu Sans Bold (" +
+                         test::installedFont("DejaVuSans-Bold.ttf") +
+                         ") at 16 pixels, line 22, baseline 16; wrote " + dir.file("Fonts.mul") +
+                         "\n");
     const TFontSets before = test::setsFromBytes(old);
     const TFontSets after = test::setsFromBytes(test::readBytes(dir.file("Fonts.mul")));
     for (int s = 0; s < SetCount; ++s)
@@ -102,9 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRenderCase{"UnknownFamily",
                       {"0", "Glyvern Nonesuch"},
                       1,
-                      "No font of the family \"Glyvern Nonesuch\" is installed; fontconfig "
-                      "matched DejaVu Sans Book (" +
-                          std::string(DejaVuSans) + ") instead."},
+                      test::unknownFamilyMessage("Glyvern Nonesuch") + "."},
         BadRenderCase{"SizeSmall",
                       {"0", DejaVuSans, "--size", "5"},
                       2,

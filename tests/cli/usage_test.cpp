@@ -29,6 +29,11 @@ void PrintTo(const UsageCase& c, std::ostream* os) {
 class BadUsage : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(BadUsage, ExitsWithTwoNamingTheMistakeAndWritesNothing) {
+#ifdef _WIN32
+    if (GetParam().name == std::string("RenderTextNotUtf8"))
+        GTEST_SKIP()
+            << "a Windows command line is UTF-16: it cannot carry bytes that are not UTF-8";
+#endif
     TempDir dir;
     const std::vector<uint8_t> font = test::randomFontFile(3, 6);
     test::writeBytes(dir.file("font.mul"), font);

@@ -4,6 +4,8 @@
 #include "platform/errors.h"
 #include "support/child_process.h"
 #include "support/font_fixtures.h"
+#include "support/system_errors.h"
+#include "support/system_skips.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -201,8 +203,8 @@ TEST(FontFileRead, ReadErrorIsReportedAndLeavesTheOldSets) {
     FailingSource source(3000);
     EXPECT_THROW(ReadFontData(source, sets), FileReadError);
     EXPECT_EQ(FontFileBytes(sets), before);
-    EXPECT_EQ(std::string(FileReadError("disk.mul", EIO).what()),
-              "Cannot read file disk.mul: Input/output error");
+    EXPECT_EQ(std::string(FileReadError("disk.mul", test::DeviceError).what()),
+              "Cannot read file disk.mul: " + systemErrorText(test::DeviceError));
 }
 
 TEST(FontFileWrite, NullSlotsAreWrittenAsEmptySets) {
@@ -214,8 +216,8 @@ TEST(FontFileWrite, CannotCreateInMissingFolderOrOverAFolder) {
     TempDir dir;
     const TFontSets sets = test::setsFromBytes(test::headsOnlyFontFile());
     const std::pair<std::string, std::string> cases[] = {
-        {dir.file("no/such/folder/Fonts.mul"), "No such file or directory"},
-        {dir.path(), "Is a directory"},
+        {dir.file("no/such/folder/Fonts.mul"), test::missingFolderReason()},
+        {dir.path(), test::folderAsFileReason()},
     };
     for (const auto& [path, reason] : cases) {
         try {
@@ -228,6 +230,7 @@ TEST(FontFileWrite, CannotCreateInMissingFolderOrOverAFolder) {
 }
 
 TEST(FontFileWrite, SaveThatFailsPartWayLeavesTheOldFileWhole) {
+    SKIP_ON_WINDOWS("a file-size limit stands in for the full disk");
     TempDir dir;
     const std::string path = dir.file("Fonts.mul");
     const std::vector<uint8_t> old = test::randomFontFile(21, 20);
@@ -247,6 +250,7 @@ TEST(FontFileWrite, SaveThatFailsPartWayLeavesTheOldFileWhole) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Fonts.mul"});
 }
 
+#ifndef _WIN32 // Windows has attributes instead: see the Windows file tests
 TEST(FontFileWrite, ReplacingKeepsTheFilesPermissions) {
     TempDir dir;
     const std::string path = dir.file("Fonts.mul");
@@ -258,6 +262,7 @@ TEST(FontFileWrite, ReplacingKeepsTheFilesPermissions) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(test::readBytes(path).size(), HeadsOnlySize);
 }
+#endif
 
 } // namespace
 } // namespace glyvern

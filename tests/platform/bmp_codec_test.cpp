@@ -6,6 +6,8 @@
 #include "bmp_variants.h"
 #include "support/bmp_fixtures.h"
 #include "support/child_process.h"
+#include "support/system_errors.h"
+#include "support/system_skips.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -552,12 +554,13 @@ TEST(BmpWriter, AFileThatCannotBeCreatedIsNamedAndNothingIsLeft) {
         b.saveToFile(path);
         ADD_FAILURE();
     } catch (const FileCreateError& e) {
-        EXPECT_EQ(e.what(), "Cannot create file " + path + ": No such file or directory");
+        EXPECT_EQ(e.what(), "Cannot create file " + path + ": " + test::missingFolderReason());
     }
     EXPECT_TRUE(dir.entries().empty());
 }
 
 TEST(BmpWriter, AFailedWriteLeavesTheOldFile) {
+    SKIP_ON_WINDOWS("a file-size limit stands in for the full disk");
     test::TempDir dir;
     const std::string path = dir.file("old.bmp");
     test::writeBytes(path, {1, 2, 3});

@@ -1,6 +1,7 @@
 #include "platform/byte_source.h"
 
 #include "platform/errors.h"
+#include "support/system_errors.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST(FileSource, MissingFileGivesTheOpenMessage) {
                 FileSource source("/no/such/file.bin");
             } catch (const FileOpenError& e) {
                 EXPECT_STREQ(e.what(), "Cannot open file /no/such/file.bin");
-                EXPECT_EQ(e.systemError, ENOENT);
+                EXPECT_EQ(e.systemError, test::MissingFolderError);
                 throw;
             }
         },

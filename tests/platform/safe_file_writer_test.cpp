@@ -2,7 +2,10 @@
 
 #include "platform/errors.h"
 #include "platform/save_interrupt.h"
+#include "platform/utf8_path.h"
 #include "support/child_process.h"
+#include "support/system_errors.h"
+#include "support/system_skips.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +13,12 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace glyvern {
 namespace {
@@ -63,6 +70,7 @@ TEST(SafeFileWriter, WithoutCommitTheOldFileStaysAndTheTemporaryGoes) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.bin"});
 }
 
+#ifndef _WIN32 // symbolic links need rights on Windows that users do not have
 TEST(SafeFileWriter, SavingThroughALinkReplacesItsTarget) {
     TempDir dir;
     test::writeBytes(dir.file("real.bin"), {1});
@@ -73,8 +81,10 @@ TEST(SafeFileWriter, SavingThroughALinkReplacesItsTarget) {
     ASSERT_GT(::readlink(dir.file("link.bin").c_str(), target, sizeof target - 1), 0);
     EXPECT_STREQ(target, "real.bin");
 }
+#endif
 
 TEST(SafeFileWriter, DiskFullReportsTheFileAndReasonAndKeepsTheOldFile) {
+    SKIP_ON_WINDOWS("a file-size limit stands in for the full disk");
     TempDir dir;
     const std::string path = dir.file("out.bin");
     const std::vector<uint8_t> old = noise(1000, 2);
@@ -95,12 +105,19 @@ TEST(SafeFileWriter, DiskFullReportsTheFileAndReasonAndKeepsTheOldFile) {
 
 TEST(SafeFileWriter, UncreatableNamesGiveTheCreateMessage) {
     TempDir dir;
+#ifdef _WIN32
+    const std::string device = "NUL";
+#else
+    const std::string device = "/dev/null";
+#endif
+    const std::string missing = test::missingFolderReason();
+    const std::string folder = test::folderAsFileReason();
     const std::pair<std::string, std::string> cases[] = {
-        {dir.file("missing/out.bin"), "No such file or directory"},
-        {dir.path(), "Is a directory"},
-        {dir.path() + "/", "Is a directory"},
-        {"", "Is a directory"},
-        {"/dev/null", "not a regular file"},
+        {dir.file("missing/out.bin"), missing},
+        {dir.path(), folder},
+        {dir.path() + "/", folder},
+        {"", folder},
+        {device, "not a regular file"},
     };
     for (const auto& [path, reason] : cases) {
         try {
@@ -114,6 +131,7 @@ TEST(SafeFileWriter, UncreatableNamesGiveTheCreateMessage) {
 
 // The signal comes while two writers have bytes in their temporaries; the handler removes both
 // and the process ends by the signal.
+#ifndef _WIN32
 TEST(SafeFileWriter, ASignalDuringASaveRemovesEveryTemporary) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         TempDir dir;
@@ -139,6 +157,7 @@ TEST(SafeFileWriter, ASignalDuringASaveRemovesEveryTemporary) {
         EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.bin"});
     }
 }
+#endif
 
 TEST(SafeFileWriter, NamesUpToTheSystemsLimitCanBeSaved) {
     TempDir dir;
@@ -146,7 +165,7 @@ TEST(SafeFileWriter, NamesUpToTheSystemsLimitCanBeSaved) {
         const std::string name(length, 'a');
         writeFileSafely(dir.file(name), reinterpret_cast<const uint8_t*>("ab"), 2);
         EXPECT_EQ(test::readBytes(dir.file(name)), (std::vector<uint8_t>{'a', 'b'}));
-        std::filesystem::remove(dir.file(name));
+        std::filesystem::remove(pathFromUtf8(dir.file(name)));
         EXPECT_TRUE(dir.entries().empty());
     }
 }

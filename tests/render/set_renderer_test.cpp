@@ -4,6 +4,7 @@
 
 #include "platform/errors.h"
 #include "reference_set_renderer.h"
+#include "support/installed_fonts.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -420,17 +421,13 @@ TEST(RenderColourText, ParsesBothForms) {
 }
 
 TEST(RenderFontNames, FamiliesAreFoundAndMismatchesNamed) {
-    EXPECT_EQ(locateFont("DejaVu Sans", 0).path, DejaVuSans);
-    EXPECT_NE(locateFont("DejaVu Serif:bold", 0).path.find("DejaVuSerif-Bold"), std::string::npos);
+    EXPECT_EQ(locateFont("DejaVu Sans", 0).path, test::installedFont("DejaVuSans.ttf"));
+    EXPECT_EQ(locateFont("DejaVu Serif:bold", 0).path, test::installedFont("DejaVuSerif-Bold.ttf"));
     try {
         locateFont("No Such Family Here", 0);
         FAIL();
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("No font of the family \"No Such Family Here\" is "
-                                              "installed; fontconfig matched ",
-                                              0),
-                  0u)
-            << e.what();
+        EXPECT_EQ(std::string(e.what()), test::unknownFamilyMessage("No Such Family Here"));
     }
     EXPECT_THROW(FontFace("/nonexistent/font.ttf", 0), FileOpenError);
 }

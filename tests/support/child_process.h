@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -7,16 +8,16 @@
 
 namespace glyvern::test {
 
-// Runs body in a forked child whose files may grow to at most fileSizeLimit bytes (writes past
-// it fail with EFBIG instead of killing the child). Returns what body returned; the text crosses
-// back through a pipe.
+// Runs body in a forked child (POSIX only: Windows has no fork and no file-size limits) whose files
+// may grow to at most fileSizeLimit bytes (writes past it fail with EFBIG instead of killing the
+// child). Returns what body returned; the text crosses back through a pipe.
 std::string runWithFileSizeLimit(long fileSizeLimit, const std::function<std::string()>& body);
 
 // How a program is started by ChildProgram.
 struct ChildOptions {
     std::string folder;      // the working folder; the current one when empty
-    long fileSizeLimit = -1; // RLIMIT_FSIZE when not negative; SIGXFSZ keeps its default
-    bool asNonRoot = false;  // as root, drop to the user nobody; as anyone else, stay so
+    long fileSizeLimit = -1; // RLIMIT_FSIZE when not negative; SIGXFSZ keeps its default (POSIX)
+    bool asNonRoot = false;  // as root, drop to the user nobody; as anyone else, stay so (POSIX)
 };
 
 struct ChildResult {
@@ -40,8 +41,9 @@ public:
 
 private:
     pid_t pid_ = -1;
-    int out_ = -1;
-    int err_ = -1;
+    intptr_t process_ = -1; // Windows: the process's handle
+    intptr_t out_ = -1;     // the read ends of the pipes: descriptors, or Windows handles
+    intptr_t err_ = -1;
     bool waited_ = false;
 };
 

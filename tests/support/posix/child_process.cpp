@@ -115,7 +115,7 @@ ChildProgram::~ChildProgram() {
 ChildResult ChildProgram::wait() {
     ChildResult result;
     // Both pipes are drained together, so a program that fills one cannot stall on it.
-    pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+    pollfd fds[2] = {{static_cast<int>(out_), POLLIN, 0}, {static_cast<int>(err_), POLLIN, 0}};
     std::string* texts[2] = {&result.out, &result.err};
     int open = 2;
     while (open > 0) {

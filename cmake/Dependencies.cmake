@@ -1,0 +1,64 @@
+# The picture and font libraries, as glyvern::spng and glyvern::freetype. On Linux they are the
+# system's; for Windows they are built here from Debian's source archives, pinned by version
+# and checked by SHA-256, because Debian packages neither for mingw-w64 (zlib it does).
+if(NOT WIN32)
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(SPNG REQUIRED IMPORTED_TARGET GLOBAL spng)
+    find_package(Freetype REQUIRED)
+    add_library(glyvern::spng ALIAS PkgConfig::SPNG)
+    add_library(glyvern_freetype INTERFACE)
+    target_link_libraries(glyvern_freetype INTERFACE Freetype::Freetype)
+    add_library(glyvern::freetype ALIAS glyvern_freetype)
+    return()
+endif()
+
+enable_language(C)
+include(FetchContent)
+set(debian_pool http://deb.debian.org/debian/pool/main)
+set(debian_snapshot https://snapshot.debian.org/archive/debian/20250520T000000Z/pool/main)
+
+set(ZLIB_USE_STATIC_LIBS ON) # into the .exe, as everything else
+find_package(ZLIB REQUIRED) # libz-mingw-w64-dev
+
+FetchContent_Declare(spng
+    URL ${debian_pool}/libs/libspng/libspng_0.7.3.orig.tar.gz
+        ${debian_snapshot}/libs/libspng/libspng_0.7.3.orig.tar.gz
+    URL_HASH SHA256=a50cadbe808ffda1a7fab17d145f52a23b163f34b3eb3696c7ecb5a52340fc1d
+    DOWNLOAD_EXTRACT_TIMESTAMP ON)
+FetchContent_Declare(freetype
+    URL ${debian_pool}/f/freetype/freetype_2.12.1+dfsg.orig.tar.xz
+        ${debian_snapshot}/f/freetype/freetype_2.12.1+dfsg.orig.tar.xz
+    URL_HASH SHA256=7dedb6b9adf331559daea614a83b8de42a753e685ec8e1c4bdb4529eb880b0d1
+    DOWNLOAD_EXTRACT_TIMESTAMP ON)
+
+# FreeType as a static library with none of its optional codecs: the fonts it reads here are
+# plain TrueType and OpenType.
+set(FT_DISABLE_ZLIB ON CACHE BOOL "" FORCE)
+set(FT_DISABLE_BZIP2 ON CACHE BOOL "" FORCE)
+set(FT_DISABLE_PNG ON CACHE BOOL "" FORCE)
+set(FT_DISABLE_HARFBUZZ ON CACHE BOOL "" FORCE)
+set(FT_DISABLE_BROTLI ON CACHE BOOL "" FORCE)
+set(BUILD_SHARED_LIBS OFF)
+FetchContent_GetProperties(freetype)
+if(NOT freetype_POPULATED)
+    FetchContent_Populate(freetype)
+    add_subdirectory(${freetype_SOURCE_DIR} ${freetype_BINARY_DIR} EXCLUDE_FROM_ALL SYSTEM)
+endif()
+# Their sources are not ours: no warnings, and none as errors.
+set_property(TARGET freetype PROPERTY COMPILE_OPTIONS -w)
+
+# libspng is one C file; its own build script wants its shared library as well.
+FetchContent_GetProperties(spng)
+if(NOT spng_POPULATED)
+    FetchContent_Populate(spng)
+endif()
+add_library(spng_static STATIC ${spng_SOURCE_DIR}/spng/spng.c)
+target_include_directories(spng_static SYSTEM PUBLIC ${spng_SOURCE_DIR}/spng)
+target_compile_definitions(spng_static PUBLIC SPNG_STATIC)
+set_property(TARGET spng_static PROPERTY COMPILE_OPTIONS -w)
+target_link_libraries(spng_static PUBLIC ZLIB::ZLIB)
+
+add_library(glyvern_spng INTERFACE)
+target_link_libraries(glyvern_spng INTERFACE spng_static)
+add_library(glyvern::spng ALIAS glyvern_spng)
+add_library(glyvern::freetype ALIAS freetype)
