@@ -30,6 +30,23 @@ FetchContent_Declare(freetype
         ${debian_snapshot}/f/freetype/freetype_2.12.1+dfsg.orig.tar.xz
     URL_HASH SHA256=7dedb6b9adf331559daea614a83b8de42a753e685ec8e1c4bdb4529eb880b0d1
     DOWNLOAD_EXTRACT_TIMESTAMP ON)
+# Debian's own changes to it, security fixes among them, so that the Windows tool draws with
+# the FreeType the Linux one has.
+FetchContent_Declare(freetype_debian
+    URL ${debian_pool}/f/freetype/freetype_2.12.1+dfsg-5+deb12u4.debian.tar.xz
+        ${debian_snapshot}/f/freetype/freetype_2.12.1+dfsg-5+deb12u4.debian.tar.xz
+    URL_HASH SHA256=c625a97a78e4c74acd32e5b63b3973c9ea8a5c3d7b7f8f7c02def4421589c61b
+    DOWNLOAD_EXTRACT_TIMESTAMP ON)
+# Those of Debian's patches that touch the library (the others change its documentation and
+# demo programs, which this archive leaves out), in the order of Debian's series file.
+set(freetype_debian_patches
+    enable-gxvalid-otvalid.patch
+    enable-subpixel-rendering.patch
+    fix-wild-free-svg.patch
+    CVE-2023-2004.patch
+    disable_COLRv1.patch
+    get_colr_glyph_paint.patch
+    Minimal-stop-gap-fix-for-CVE-2025-27363.patch)
 
 # FreeType as a static library with none of its optional codecs: the fonts it reads here are
 # plain TrueType and OpenType.
@@ -42,6 +59,20 @@ set(BUILD_SHARED_LIBS OFF)
 FetchContent_GetProperties(freetype)
 if(NOT freetype_POPULATED)
     FetchContent_Populate(freetype)
+    FetchContent_Populate(freetype_debian)
+    set(patched ${freetype_SOURCE_DIR}/.debian-patches-applied)
+    if(NOT EXISTS ${patched})
+        find_program(PATCH patch REQUIRED)
+        foreach(change ${freetype_debian_patches})
+            execute_process(COMMAND ${PATCH} -p1 --forward --batch --silent
+                                    -i ${freetype_debian_SOURCE_DIR}/patches/${change}
+                            WORKING_DIRECTORY ${freetype_SOURCE_DIR} RESULT_VARIABLE failed)
+            if(failed)
+                message(FATAL_ERROR "Debian's ${change} does not apply to FreeType")
+            endif()
+        endforeach()
+        file(TOUCH ${patched})
+    endif()
     add_subdirectory(${freetype_SOURCE_DIR} ${freetype_BINARY_DIR} EXCLUDE_FROM_ALL SYSTEM)
 endif()
 # Their sources are not ours: no warnings, and none as errors.
