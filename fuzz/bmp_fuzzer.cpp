@@ -1,38 +1,20 @@
 // The BMP reader on any bytes: it must give a picture or one of the platform's errors, and a
 // picture it gives must survive the conversion to 15-bit, the writer and the glyph operations.
 
-#include "fonts/glyph_bitmap.h"
+#include "picture_checks.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
 using glyvern::Bitmap;
 using glyvern::PixelFormat;
+using namespace glyvern::fuzz;
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "bmp_fuzzer: %s\n", what);
-    std::abort();
-}
-
-bool sameWords(const Bitmap& a, const Bitmap& b) {
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.scanLine15(y)[x] != b.scanLine15(y)[x])
-                return false;
-    return true;
-}
-
-// Round trips of pictures up to this many pixels; larger ones only load, which keeps the
-// executions fast.
-constexpr long RoundTripPixels = 1 << 16;
+constexpr const char* Name = "bmp_fuzzer";
 
 // Pictures between 4 M pixels and the reader's cap take the same path as smaller ones but each
 // costs an allocation of 16 to 256 MiB, which would slow the fuzzer to a crawl; they are left
@@ -73,15 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bitmap back;
     back.loadFromBytes(bytes.data(), bytes.size());
     if (back.pixelFormat() != PixelFormat::Pf15Bit || !sameWords(picture, back))
-        fail("a saved picture loads back different");
-
-    if (picture.width() <= glyvern::MaxGlyphSide && picture.height() <= glyvern::MaxGlyphSide) {
-        glyvern::TCharacterSet set;
-        glyvern::SetCharacterFromBitmap(set, back, 7);
-        Bitmap glyph;
-        glyvern::CharacterToBitmap(set, 7, glyph);
-        if (!sameWords(picture, glyph))
-            fail("a glyph exports different from the picture it was imported from");
-    }
+        fail(Name, "a saved picture loads back different");
+    checkGlyphRoundTrip(Name, back);
     return 0;
 }

@@ -2,37 +2,21 @@
 // picture it gives must survive the PNG writer (bit 15 is never set by the reader) and the
 // glyph operations.
 
-#include "fonts/glyph_bitmap.h"
+#include "picture_checks.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
 #include "platform/png_codec.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
 using glyvern::Bitmap;
 using glyvern::PixelFormat;
+using namespace glyvern::fuzz;
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "png_fuzzer: %s\n", what);
-    std::abort();
-}
-
-bool sameWords(const Bitmap& a, const Bitmap& b) {
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.scanLine15(y)[x] != b.scanLine15(y)[x])
-                return false;
-    return true;
-}
-
-constexpr long RoundTripPixels = 1 << 16;
+constexpr const char* Name = "png_fuzzer";
 
 // As in the BMP fuzzer: pictures between 4 M pixels and the cap cost allocations of up to
 // 256 MiB each; they are left out by the header's declared sides. Larger ones stay in.
@@ -61,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!glyvern::hasPngSignature(data, size))
         return 0; // a BMP file: the BMP fuzzer's ground
     if (picture.pixelFormat() != PixelFormat::Pf15Bit)
-        fail("a PNG picture loaded in another format than 15-bit");
+        fail(Name, "a PNG picture loaded in another format than 15-bit");
     if (picture.empty() || long{picture.width()} * picture.height() > RoundTripPixels)
         return 0;
 
@@ -69,15 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bitmap back;
     back.loadFromBytes(bytes.data(), bytes.size());
     if (!sameWords(picture, back))
-        fail("a saved PNG picture loads back different");
-
-    if (picture.width() <= glyvern::MaxGlyphSide && picture.height() <= glyvern::MaxGlyphSide) {
-        glyvern::TCharacterSet set;
-        glyvern::SetCharacterFromBitmap(set, back, 7);
-        Bitmap glyph;
-        glyvern::CharacterToBitmap(set, 7, glyph);
-        if (!sameWords(picture, glyph))
-            fail("a glyph exports different from the picture it was imported from");
-    }
+        fail(Name, "a saved PNG picture loads back different");
+    checkGlyphRoundTrip(Name, back);
     return 0;
 }

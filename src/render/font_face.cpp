@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/utf8_path.h"
 #include "render/font_names.h"
+#include "render/freetype_error.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -12,15 +13,11 @@
 
 namespace glyvern::render {
 
-namespace {
-
-[[noreturn]] void fail(const std::string& what, FT_Error error) {
+void failInFreeType(const std::string& what, FT_Error error) {
     const char* text = FT_Error_String(error);
     throw Error(what + " (FreeType error " + std::to_string(error) +
                 (text != nullptr ? std::string(": ") + text : std::string()) + ")");
 }
-
-} // namespace
 
 bool looksLikeFontFile(const std::string& name) {
     if (pathFromUtf8(name).has_parent_path()) // a folder in it: "fonts/x", on Windows "C:x" too
@@ -52,17 +49,17 @@ FontFace::FontFace(const std::string& name, int faceIndex) : impl_(std::make_uni
     impl_->path = where.path;
     impl_->bytes = readWholeFile(where.path);
     if (const FT_Error e = FT_Init_FreeType(&impl_->library))
-        fail("cannot start FreeType", e);
+        failInFreeType("cannot start FreeType", e);
     if (const FT_Error e = FT_New_Memory_Face(impl_->library, impl_->bytes.data(),
                                               static_cast<FT_Long>(impl_->bytes.size()),
                                               where.faceIndex, &impl_->face)) {
         impl_->face = nullptr;
         if (where.faceIndex != 0 && e == FT_Err_Invalid_Argument)
-            fail(where.path + " has no face " + std::to_string(where.faceIndex), e);
-        fail(where.path + " is not a font FreeType can read", e);
+            failInFreeType(where.path + " has no face " + std::to_string(where.faceIndex), e);
+        failInFreeType(where.path + " is not a font FreeType can read", e);
     }
     if (const FT_Error e = FT_Select_Charmap(impl_->face, FT_ENCODING_UNICODE))
-        fail(where.path + " has no Unicode character map", e);
+        failInFreeType(where.path + " has no Unicode character map", e);
     impl_->name = impl_->face->family_name != nullptr ? impl_->face->family_name : "unnamed";
     if (impl_->face->style_name != nullptr)
         impl_->name += std::string(" ") + impl_->face->style_name;

@@ -2,6 +2,7 @@
 // round trips, edited sheets, every sheet refusal and the usage mistakes of the new options.
 #include "cli_fixtures.h"
 #include "run_program.h"
+#include "support/bitmap_words.h"
 #include "support/bmp_fixtures.h"
 #include "support/font_fixtures.h"
 #include "support/temp_dir.h"
@@ -10,6 +11,7 @@
 #include "fonts/glyph_sheet.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
+#include "platform/png_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +24,8 @@ namespace {
 using test::runCli;
 using test::TempDir;
 
-const uint8_t PngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
 bool isPng(const std::vector<uint8_t>& bytes) {
-    return bytes.size() >= 8 && std::memcmp(bytes.data(), PngSignature, 8) == 0;
+    return hasPngSignature(bytes.data(), bytes.size());
 }
 
 bool isBmp(const std::vector<uint8_t>& bytes) {
@@ -37,13 +37,6 @@ Bitmap pictureOf(const std::vector<uint8_t>& bytes) {
     bitmap.loadFromBytes(bytes.data(), bytes.size());
     bitmap.setPixelFormat(PixelFormat::Pf15Bit);
     return bitmap;
-}
-
-std::vector<uint16_t> wordsOf(const Bitmap& bitmap) {
-    std::vector<uint16_t> words;
-    for (int y = 0; y < bitmap.height(); ++y)
-        words.insert(words.end(), bitmap.scanLine15(y), bitmap.scanLine15(y) + bitmap.width());
-    return words;
 }
 
 void clearBit15(TFontSets& sets) {
@@ -122,7 +115,7 @@ TEST_P(GlyphPicture, ExportWritesTheFormatAndImportTakesItBack) {
     std::vector<uint16_t> expected = GlyphWords;
     if (c.png)
         expected[4] = 0x0421; // bit 15 does not survive PNG
-    EXPECT_EQ(wordsOf(picture), expected);
+    EXPECT_EQ(test::words15(picture), expected);
     EXPECT_EQ(test::readBytes(dir.file("f.mul")), font);
 
     args = {"import", "f.mul", "6", "65", c.file, "--output", "o.mul"};

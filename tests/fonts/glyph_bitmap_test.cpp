@@ -3,6 +3,7 @@
 #include "platform/alloc_counter.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
+#include "support/bitmap_words.h"
 #include "support/bmp_fixtures.h"
 #include "support/font_fixtures.h"
 #include "support/temp_dir.h"
@@ -14,13 +15,6 @@
 
 namespace glyvern {
 namespace {
-
-std::vector<uint16_t> words15(const Bitmap& b) {
-    std::vector<uint16_t> words;
-    for (int y = 0; y < b.height(); ++y)
-        words.insert(words.end(), b.scanLine15(y), b.scanLine15(y) + b.width());
-    return words;
-}
 
 Bitmap loaded(const std::vector<uint8_t>& bytes) {
     Bitmap b;
@@ -53,7 +47,7 @@ TEST_P(GlyphRoundTrip, GivesTheSameWordsAndExtraZero) {
     ASSERT_EQ(exported.pixelFormat(), PixelFormat::Pf15Bit);
     ASSERT_EQ(exported.width(), s.width);
     ASSERT_EQ(exported.height(), s.height);
-    EXPECT_EQ(words15(exported), before.Pixels);
+    EXPECT_EQ(test::words15(exported), before.Pixels);
 
     Bitmap imported = loaded(exported.saveToBytes());
     SetCharacterFromBitmap(set, imported, 33);
@@ -178,7 +172,7 @@ TEST(GlyphExport, LeavesTransparencyAsTheCallerSetIt) {
     EXPECT_EQ(b.transparentColor, 0u);
     EXPECT_EQ(b.pixelFormat(), PixelFormat::Pf15Bit);
     EXPECT_EQ(b.width(), 4);
-    EXPECT_EQ(words15(b), set.Characters[2].Pixels);
+    EXPECT_EQ(test::words15(b), set.Characters[2].Pixels);
 }
 
 // --- Import --------------------------------------------------------------------------------

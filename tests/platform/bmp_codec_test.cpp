@@ -4,6 +4,7 @@
 
 #include "alloc_counter.h"
 #include "bmp_variants.h"
+#include "support/bitmap_words.h"
 #include "support/bmp_fixtures.h"
 #include "support/child_process.h"
 #include "support/system_errors.h"
@@ -21,14 +22,6 @@ namespace {
 
 using test::BmpBuilder;
 using test::BmpVariant;
-
-// The words of a Pf15Bit picture, rows from the top.
-std::vector<uint16_t> words15(const Bitmap& b) {
-    std::vector<uint16_t> words;
-    for (int y = 0; y < b.height(); ++y)
-        words.insert(words.end(), b.scanLine15(y), b.scanLine15(y) + b.width());
-    return words;
-}
 
 Bitmap load(const std::vector<uint8_t>& bytes) {
     Bitmap b;
@@ -51,7 +44,7 @@ void expectSentinel(const Bitmap& b) {
     ASSERT_EQ(b.pixelFormat(), PixelFormat::Pf15Bit);
     ASSERT_EQ(b.width(), 2);
     ASSERT_EQ(b.height(), 1);
-    EXPECT_EQ(words15(b), (std::vector<uint16_t>{0x8123, 0x7FFF}));
+    EXPECT_EQ(test::words15(b), (std::vector<uint16_t>{0x8123, 0x7FFF}));
     EXPECT_TRUE(b.transparent);
     EXPECT_EQ(b.transparentColor, 0x00123456u);
 }
@@ -69,7 +62,7 @@ TEST_P(AcceptedBmp, LoadsTheExpectedWords) {
     EXPECT_EQ(b.pixelFormat(), v.loadedFormat);
     EXPECT_TRUE(b.transparent) << "loading keeps the drawing settings";
     b.setPixelFormat(PixelFormat::Pf15Bit);
-    EXPECT_EQ(words15(b), v.expected);
+    EXPECT_EQ(test::words15(b), v.expected);
 }
 
 TEST_P(AcceptedBmp, LoadsTheSameFromAFile) {
@@ -82,7 +75,7 @@ TEST_P(AcceptedBmp, LoadsTheSameFromAFile) {
     fromFile.setPixelFormat(PixelFormat::Pf15Bit);
     ASSERT_EQ(fromFile.width(), v.width);
     ASSERT_EQ(fromFile.height(), v.height);
-    EXPECT_EQ(words15(fromFile), v.expected);
+    EXPECT_EQ(test::words15(fromFile), v.expected);
 }
 
 // Every accepted picture, cut after any number of bytes, gives a picture or a clear error.
@@ -391,7 +384,7 @@ TEST(BmpReader, AColourTableCutByThePixelOffsetEndsThere) {
                                           .bytes();
     Bitmap b = load(file);
     b.setPixelFormat(PixelFormat::Pf15Bit);
-    EXPECT_EQ(words15(b), (std::vector<uint16_t>{0x7C00, 0x03E0, 0, 0}));
+    EXPECT_EQ(test::words15(b), (std::vector<uint16_t>{0x7C00, 0x03E0, 0, 0}));
 }
 
 // The same table with an implausible offset must be whole: cut inside, it is a read error.
@@ -449,7 +442,7 @@ TEST_P(RleEdges, ClipsAtTheEdgesAndStopsAtTheEnd) {
     std::vector<uint16_t> expected;
     for (uint32_t i : c.expected)
         expected.push_back(i == 99 ? 0 : test::drop555(colours[i]));
-    EXPECT_EQ(words15(b), expected);
+    EXPECT_EQ(test::words15(b), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -505,7 +498,7 @@ TEST(BmpWriter, SavedPicturesLoadBackUnchanged) {
             ASSERT_EQ(back.pixelFormat(), PixelFormat::Pf15Bit);
             ASSERT_EQ(back.width(), w);
             ASSERT_EQ(back.height(), h);
-            EXPECT_EQ(words15(back), words15(b)) << w << " x " << h;
+            EXPECT_EQ(test::words15(back), test::words15(b)) << w << " x " << h;
         }
 }
 
@@ -530,7 +523,7 @@ TEST(BmpWriter, A32BitPictureIsReducedOnTheWay) {
     b.scanLine32(0)[0] = 0x00F80707;
     b.scanLine32(0)[1] = 0x00123456;
     const Bitmap back = load(b.saveToBytes());
-    EXPECT_EQ(words15(back), (std::vector<uint16_t>{0x7C00, test::drop555(0x123456)}));
+    EXPECT_EQ(test::words15(back), (std::vector<uint16_t>{0x7C00, test::drop555(0x123456)}));
     EXPECT_EQ(b.pixelFormat(), PixelFormat::Pf32Bit) << "saving leaves the picture as it is";
 }
 

@@ -5,6 +5,8 @@
 
 #include "fonts/glyph_sheet.h"
 #include "platform/bitmap.h"
+#include "platform/png_codec.h"
+#include "support/bitmap_words.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,8 +26,7 @@ const QStringList PictureFilters = {"Pictures (*.bmp *.png) (*.bmp *.png)",
                                     "BMP picture (*.bmp) (*.bmp)", "PNG picture (*.png) (*.png)"};
 
 bool isPng(const std::vector<uint8_t>& bytes) {
-    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return bytes.size() >= 8 && std::memcmp(bytes.data(), signature, 8) == 0;
+    return hasPngSignature(bytes.data(), bytes.size());
 }
 
 Bitmap pictureFile(const std::string& path) {
@@ -33,13 +34,6 @@ Bitmap pictureFile(const std::string& path) {
     bitmap.loadFromFile(path);
     bitmap.setPixelFormat(PixelFormat::Pf15Bit);
     return bitmap;
-}
-
-std::vector<uint16_t> wordsOf(const Bitmap& bitmap) {
-    std::vector<uint16_t> words;
-    for (int y = 0; y < bitmap.height(); ++y)
-        words.insert(words.end(), bitmap.scanLine15(y), bitmap.scanLine15(y) + bitmap.width());
-    return words;
 }
 
 std::vector<uint16_t> withoutBit15(std::vector<uint16_t> words) {
@@ -118,7 +112,7 @@ TEST_F(SheetCommandsTest, SavePngWritesAPngThatLoadsBackAndChangesNothing) {
     const Bitmap picture = pictureFile(dir.file("A.png"));
     EXPECT_EQ(picture.width(), 3);
     EXPECT_EQ(picture.height(), 2);
-    EXPECT_EQ(wordsOf(picture), withoutBit15(Words));
+    EXPECT_EQ(words15(picture), withoutBit15(Words));
 
     // Back into another glyph: the same words, bit 15 aside.
     grid().setSelection(5, 6);
