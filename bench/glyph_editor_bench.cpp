@@ -1,7 +1,7 @@
 // The glyph editor: a full repaint of the canvas's visible area (1280 × 1024) with a 255 × 255
 // glyph at 8× and at 32×, judged against one 60 Hz frame, and a flood fill of a 255 × 255
-// single-colour glyph against a plain loop writing the same 65,025 words. Run with
-// QT_QPA_PLATFORM=offscreen.
+// single-colour glyph against a plain loop writing the same 65,025 words; and the 8× repaint at
+// device pixel ratios 1.5 and 2 against 1. Run with QT_QPA_PLATFORM=offscreen.
 #include "drawing/glyph_paint.h"
 #include "fonts/font_set.h"
 #include "ui/GlyphCanvas.h"
@@ -41,6 +41,28 @@ void BM_GlyphCanvasRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GlyphCanvasRepaint)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+
+// The same repaint at 8× on a screen of device pixel ratio the argument (in percent): the same
+// 1280 × 1024 logical pixels, at 200 % four times the device pixels.
+void BM_GlyphCanvasRepaintAtRatio(benchmark::State& state) {
+    GlyphCanvas canvas;
+    canvas.setGlyph(largestGlyph());
+    canvas.setZoom(8);
+    const qreal ratio = static_cast<qreal>(state.range(0)) / 100;
+    QImage image(QSize(1280, 1024) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    const QRegion visible(
+        QRect(QPoint(canvas.width() / 2 - 640, canvas.height() / 2 - 512), QSize(1280, 1024)));
+    for (auto _ : state) {
+        canvas.render(&image, QPoint(), visible);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_GlyphCanvasRepaintAtRatio)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
 
 TCharacter singleColour() {
     TCharacter glyph;

@@ -1,7 +1,8 @@
 // A full repaint of the glyph grid into an offscreen image, against copying the set's pixel
 // bytes once and against each other: a typical set (glyphs 8 to 20 pixels a side) and the
 // largest set the format holds (224 glyphs of 255 × 255), with the cell images cached and, as
-// in the first paint after a load, not. Run with QT_QPA_PLATFORM=offscreen.
+// in the first paint after a load, not; and the largest set's repaint at device pixel ratios
+// 1.5 and 2 against 1. Run with QT_QPA_PLATFORM=offscreen.
 #include "fonts/font_set.h"
 #include "ui/DrawGrid.h"
 #include "ui/GlyphCellPainter.h"
@@ -119,7 +120,24 @@ void BM_CopyGridPixels(benchmark::State& state) {
     setCounters(state, set);
 }
 
+// The cached repaint of the largest set at a device pixel ratio (the argument, in percent):
+// at 200 % against 100 %, four times the device pixels to fill.
+void BM_GridRepaintAtRatio(benchmark::State& state) {
+    const TCharacterSet& set = benchSet(1);
+    Grid grid(set);
+    const qreal ratio = static_cast<qreal>(state.range(0)) / 100;
+    QImage image(grid.grid.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    grid.repaint(image);
+    for (auto _ : state) {
+        grid.repaint(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel("largest");
+}
+
 BENCHMARK(BM_GridRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridRepaintAtRatio)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridRepaintUncached)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyGridPixels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

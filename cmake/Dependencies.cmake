@@ -48,8 +48,10 @@ set(freetype_debian_patches
     get_colr_glyph_paint.patch
     Minimal-stop-gap-fix-for-CVE-2025-27363.patch)
 
-# FreeType as a static library with none of its optional codecs: the fonts it reads here are
-# plain TrueType and OpenType.
+# FreeType as a static library with none of the system's codec libraries. Its default module
+# set (include/freetype/config/ftmodule.h) has every font driver, the bitmap ones (BDF, PCF,
+# Windows FNT) too, and its gzip module reads .pcf.gz through the zlib copy FreeType carries,
+# so the Windows tool reads the bitmap fonts the Linux one does.
 set(FT_DISABLE_ZLIB ON CACHE BOOL "" FORCE)
 set(FT_DISABLE_BZIP2 ON CACHE BOOL "" FORCE)
 set(FT_DISABLE_PNG ON CACHE BOOL "" FORCE)

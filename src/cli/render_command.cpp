@@ -1,5 +1,5 @@
-// render: a set drawn from a TrueType or OpenType font, through the same renderer as the
-// editor's "Render set from font...".
+// render: a set drawn from a TrueType, OpenType or bitmap font, through the same renderer as
+// the editor's "Render set from font...".
 #include "cli/commands.h"
 
 #include "fonts/font_file.h"

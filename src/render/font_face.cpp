@@ -3,31 +3,66 @@
 #include "platform/byte_source.h"
 #include "platform/errors.h"
 #include "platform/utf8_path.h"
+#include "render/face_size.h"
 #include "render/font_names.h"
 #include "render/freetype_error.h"
+#include "render/render_options.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <vector>
 
 namespace glyvern::render {
 
-void failInFreeType(const std::string& what, FT_Error error) {
-    const char* text = FT_Error_String(error);
-    throw Error(what + " (FreeType error " + std::to_string(error) +
-                (text != nullptr ? std::string(": ") + text : std::string()) + ")");
+namespace {
+
+// The extension of name, lower case, with a compressed PCF's two parts as one: ".pcf.gz".
+std::string fontExtension(const std::string& name) {
+    const std::string lower = lowerCase(name);
+    for (const std::string packed : {".pcf.gz", ".pcf.z"})
+        if (lower.size() > packed.size() && lower.substr(lower.size() - packed.size()) == packed)
+            return packed;
+    const auto dot = lower.rfind('.');
+    return dot == std::string::npos ? std::string() : lower.substr(dot);
 }
+
+bool isFontExtension(const std::string& ext) {
+    for (const char* known : {".ttf", ".otf", ".ttc", ".otc", ".pfb", ".woff", ".woff2", ".bdf",
+                              ".pcf", ".pcf.gz", ".pcf.z", ".fon", ".fnt", ".otb"})
+        if (ext == known)
+            return true;
+    return false;
+}
+
+// "at 20 pixels", "at 12, 14 and 16 pixels".
+std::string sizeList(const std::vector<int>& sizes) {
+    std::string text = "at ";
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == sizes.size() ? " and " : ", ";
+        text += std::to_string(sizes[i]);
+    }
+    return text + " pixels";
+}
+
+} // namespace
 
 bool looksLikeFontFile(const std::string& name) {
     if (pathFromUtf8(name).has_parent_path()) // a folder in it: "fonts/x", on Windows "C:x" too
         return true;
-    const auto dot = name.rfind('.');
-    if (dot == std::string::npos)
-        return false;
-    const std::string ext = lowerCase(name.substr(dot));
-    return ext == ".ttf" || ext == ".otf" || ext == ".ttc" || ext == ".otc" || ext == ".pfb" ||
-           ext == ".woff" || ext == ".woff2";
+    return isFontExtension(fontExtension(name));
+}
+
+std::string givenFontName(const std::string& name) {
+    if (!looksLikeFontFile(name))
+        return name.substr(0, name.find(':'));
+    std::string file = utf8FromPath(pathFromUtf8(name).filename());
+    for (std::string ext = fontExtension(file); isFontExtension(ext) && ext.size() < file.size();
+         ext = fontExtension(file))
+        file.erase(file.size() - ext.size());
+    return file;
 }
 
 struct FontFace::Impl {
@@ -36,6 +71,8 @@ struct FontFace::Impl {
     FT_Face face = nullptr;
     std::string name;
     std::string path;
+    std::string givenName;
+    std::vector<int> bitmapSizes;
     ~Impl() {
         if (face != nullptr)
             FT_Done_Face(face);
@@ -47,6 +84,7 @@ struct FontFace::Impl {
 FontFace::FontFace(const std::string& name, int faceIndex) : impl_(std::make_unique<Impl>()) {
     const FontLocation where = locateFont(name, faceIndex);
     impl_->path = where.path;
+    impl_->givenName = givenFontName(name);
     impl_->bytes = readWholeFile(where.path);
     if (const FT_Error e = FT_Init_FreeType(&impl_->library))
         failInFreeType("cannot start FreeType", e);
@@ -58,6 +96,9 @@ FontFace::FontFace(const std::string& name, int faceIndex) : impl_(std::make_uni
             failInFreeType(where.path + " has no face " + std::to_string(where.faceIndex), e);
         failInFreeType(where.path + " is not a font FreeType can read", e);
     }
+    if (!FT_IS_SCALABLE(impl_->face) && impl_->face->num_fixed_sizes <= 0)
+        throw Error(where.path + " is a bitmap font without a size FreeType can select");
+    impl_->bitmapSizes = bitmapSizesOf(impl_->face);
     if (const FT_Error e = FT_Select_Charmap(impl_->face, FT_ENCODING_UNICODE))
         failInFreeType(where.path + " has no Unicode character map", e);
     impl_->name = impl_->face->family_name != nullptr ? impl_->face->family_name : "unnamed";
@@ -73,6 +114,26 @@ const std::string& FontFace::displayName() const {
 
 const std::string& FontFace::path() const {
     return impl_->path;
+}
+
+const std::string& FontFace::givenName() const {
+    return impl_->givenName;
+}
+
+const std::vector<int>& FontFace::bitmapSizes() const {
+    return impl_->bitmapSizes;
+}
+
+void FontFace::checkPixelSize(int pixelSize) const {
+    const std::vector<int>& sizes = impl_->bitmapSizes;
+    if (sizes.empty()) {
+        if (pixelSize < MinPixelSize || pixelSize > MaxPixelSize)
+            throw Error("The pixel size must be " + std::to_string(MinPixelSize) + " to " +
+                        std::to_string(MaxPixelSize) + ", not " + std::to_string(pixelSize));
+    } else if (std::find(sizes.begin(), sizes.end(), pixelSize) == sizes.end()) {
+        throw Error(impl_->givenName + " has bitmaps " + sizeList(sizes) + " only, not at " +
+                    std::to_string(pixelSize));
+    }
 }
 
 void* FontFace::library() const {

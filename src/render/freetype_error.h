@@ -7,7 +7,12 @@
 
 namespace glyvern::render {
 
-// Throws Error with what failed and FreeType's own text for error.
+// FreeType's own words for error ("invalid pixel size"), or "unknown error" for a code it does
+// not define. Taken from its error table, so FreeType need not be built with its error strings.
+std::string freeTypeErrorText(FT_Error error);
+
+// Throws Error with what failed, the error's number and its words:
+// "... (FreeType error 23: invalid pixel size)".
 [[noreturn]] void failInFreeType(const std::string& what, FT_Error error);
 
 } // namespace glyvern::render

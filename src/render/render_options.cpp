@@ -40,7 +40,6 @@ std::optional<uint32_t> hexValue(const std::string& digits) {
 } // namespace
 
 void checkOptions(const RenderOptions& o) {
-    checkRange("The pixel size", o.pixelSize, MinPixelSize, MaxPixelSize);
     checkRange("The outline", o.outline, 0, MaxOutline);
     if (o.shadow) {
         checkRange("The shadow's x offset", o.shadowX, -MaxShadowOffset, MaxShadowOffset);

@@ -6,6 +6,7 @@
 
 namespace glyvern::render {
 
+// The sizes an outline font is drawn at; a bitmap font has its own.
 constexpr int MinPixelSize = 6;
 constexpr int MaxPixelSize = 128;
 constexpr int MaxOutline = 3;
@@ -52,8 +53,8 @@ struct RenderOptions {
     int rangeTo = 255;
 };
 
-// Throws Error naming the first option out of range (sizes, outline, shadow offsets, line,
-// range). The font itself is checked when it is opened.
+// Throws Error naming the first option out of range (outline, shadow offsets, line, range).
+// The pixel size depends on the font (FontFace::checkPixelSize), which is checked when opened.
 void checkOptions(const RenderOptions& options);
 
 // Whether character code (32 to 255) is among those the options choose, given whether its glyph

@@ -2,8 +2,10 @@
 
 #include "fonts/windows_1252.h"
 #include "platform/errors.h"
+#include "render/face_size.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace glyvern::render {
@@ -104,12 +106,24 @@ TCharacter place(const DrawnGlyph& d, const Layout& l, const Placement& p, uint8
     return g;
 }
 
+// The sizes below size that the font can be drawn at, largest first.
+std::vector<int> smallerSizes(const FontFace& fontFace, int size) {
+    std::vector<int> sizes;
+    const std::vector<int>& bitmaps = fontFace.bitmapSizes();
+    if (bitmaps.empty())
+        for (int s = size - 1; s >= MinPixelSize; --s)
+            sizes.push_back(s);
+    else
+        std::copy_if(bitmaps.rbegin(), bitmaps.rend(), std::back_inserter(sizes),
+                     [size](int s) { return s < size; });
+    return sizes;
+}
+
 } // namespace
 
 SetAttempt assembleSet(FT_Library library, FT_Face face, const RenderOptions& o,
                        const TCharacterSet& current, const DrawLayers& draw) {
-    if (const FT_Error e = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(o.pixelSize)))
-        failInFreeType("the font cannot be drawn at " + std::to_string(o.pixelSize) + " pixels", e);
+    selectPixelSize(face, o.pixelSize);
     const FT_Int32 load =
         FT_LOAD_RENDER | (o.edges == Edges::Crisp ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
     const Layout layout = layoutOf(face, o);
@@ -157,6 +171,7 @@ SetAttempt assembleSet(FT_Library library, FT_Face face, const RenderOptions& o,
 
 RenderedSet renderSetDrawnBy(const FontFace& fontFace, const RenderOptions& options,
                              const TCharacterSet& current, const MakeDrawLayers& makeDraw) {
+    fontFace.checkPixelSize(options.pixelSize);
     auto* library = static_cast<FT_Library>(fontFace.library());
     auto* face = static_cast<FT_Face>(fontFace.face());
     SetAttempt first = assembleSet(library, face, options, current, makeDraw(options));
@@ -167,13 +182,14 @@ RenderedSet renderSetDrawnBy(const FontFace& fontFace, const RenderOptions& opti
                           std::to_string(first.largestSide) + " pixels, more than " +
                           std::to_string(MaxGlyphSide) + "; ";
     RenderOptions smaller = options;
-    for (smaller.pixelSize = options.pixelSize - 1; smaller.pixelSize >= MinPixelSize;
-         --smaller.pixelSize) {
+    for (const int size : smallerSizes(fontFace, options.pixelSize)) {
+        smaller.pixelSize = size;
         if (assembleSet(library, face, smaller, current, makeDraw(smaller)).largestSide <=
             MaxGlyphSide)
-            throw Error(message + "the largest size that fits is " +
-                        std::to_string(smaller.pixelSize));
+            throw Error(message + "the largest size that fits is " + std::to_string(size));
     }
+    if (!fontFace.bitmapSizes().empty())
+        throw Error(message + "none of its sizes fits");
     throw Error(message + "no size from " + std::to_string(MinPixelSize) + " fits");
 }
 

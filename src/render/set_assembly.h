@@ -19,6 +19,12 @@ namespace glyvern::render {
 // Smoothed coverage below this is left transparent: faint fringes only blur a bitmap font.
 constexpr int InkThreshold = 40;
 
+// A bitmap font's glyphs are copied as the font holds them: a set bit, or a grey above half, is
+// ink at full coverage and anything else none, so that no edge setting blurs them.
+inline uint8_t bitmapInk(uint8_t coverage) {
+    return coverage > 127 ? 255 : 0;
+}
+
 // A glyph drawn in pen coordinates: its words over a box, 0 where nothing is drawn.
 struct DrawnGlyph {
     int left = 0;
@@ -44,8 +50,9 @@ struct SetAttempt {
 SetAttempt assembleSet(FT_Library library, FT_Face face, const RenderOptions& options,
                        const TCharacterSet& current, const DrawLayers& draw);
 
-// The whole of renderSet with the given drawing: a size whose glyphs pass 255 pixels is
-// refused, naming the largest size that fits.
+// The whole of renderSet with the given drawing: a size the font cannot be drawn at is refused
+// (FontFace::checkPixelSize), and so is one whose glyphs pass 255 pixels, naming the largest
+// size that fits.
 RenderedSet renderSetDrawnBy(const FontFace& face, const RenderOptions& options,
                              const TCharacterSet& current, const MakeDrawLayers& makeDraw);
 

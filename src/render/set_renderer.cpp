@@ -1,5 +1,6 @@
 #include "render/set_renderer.h"
 
+#include "render/face_size.h"
 #include "render/set_assembly.h"
 
 #include "platform/errors.h"
@@ -89,6 +90,8 @@ void coverageOf(FT_Library library, FT_GlyphSlot slot, Plane& p) {
     }
     if (converted)
         FT_Bitmap_Done(library, &*converted);
+    if (isBitmapFont(slot->face))
+        std::transform(p.values.begin(), p.values.end(), p.values.begin(), bitmapInk);
 }
 
 // The plane grown by radius pixels in a rounded shape (offsets with dx² + dy² <= r² + r), each

@@ -27,9 +27,11 @@ struct RenderedSet {
 // "missing", and for the third glyph byte, which each glyph keeps). Every glyph is the line's
 // height, the baselines level; code 127 is drawn as U+2302, the PC's picture for it, and the
 // five codes the page leaves undefined are blanks as wide as the space. A drawn pixel is never
-// word 0. The options must have passed checkOptions; options.font is not used (face is).
-// Throws Error when FreeType fails, and when a glyph would be wider or taller than 255 pixels,
-// naming the largest size that fits.
+// word 0. A bitmap font's glyphs keep their pixels exactly, each ink pixel in the fill colour
+// (outline and shadow added as for an outline font). The options must have passed
+// checkOptions; options.font is not used (face is). Throws Error for a size the font cannot be
+// drawn at, naming those it can (FontFace::checkPixelSize), when FreeType fails, and when a
+// glyph would be wider or taller than 255 pixels, naming the largest size that fits.
 RenderedSet renderSet(const FontFace& face, const RenderOptions& options,
                       const TCharacterSet& current);
 

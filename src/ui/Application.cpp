@@ -93,7 +93,7 @@ void TApplication::createForms() {
     frmMain_ = std::make_unique<TfrmMain>();
     frmAbout_ = std::make_unique<TfrmAbout>();
     frmLetterEditor_ = std::make_unique<TfrmLetterEditor>();
-    EditorSettings::rememberPlace(*frmLetterEditor_, QStringLiteral("colourEditor"));
+    EditorSettings::rememberPlace(*frmLetterEditor_, QStringLiteral("colourEditor"), *frmMain_);
     frmMain_->frmAbout = frmAbout_.get();
     frmMain_->frmLetterEditor = frmLetterEditor_.get();
 }

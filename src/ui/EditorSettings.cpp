@@ -1,11 +1,18 @@
 #include "ui/EditorSettings.h"
 
+#include "ui/WindowPlacement.h"
+
 #include <QByteArray>
+#include <QDataStream>
 #include <QDir>
 #include <QEvent>
+#include <QPointer>
+#include <QRect>
 #include <QSettings>
 #include <QVariant>
 #include <QWidget>
+
+#include <utility>
 
 namespace glyvern {
 
@@ -47,31 +54,77 @@ QString placeKey(const QString& key) {
     return QStringLiteral("windows/") + key;
 }
 
-// Watches one window for its first show and for every hide.
+// Whether bytes hold a whole record of QWidget::saveGeometry with a window of some size in it.
+// restoreGeometry checks only how the record begins: cut short or filled with nonsense it
+// would give a window of no size at some place.
+bool wholeGeometry(const QByteArray& bytes) {
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    QRect normal;
+    qint32 screen = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    stream >> magic >> major >> minor >> frame >> normal >> screen >> maximized >> fullScreen;
+    if (major > 1) {
+        qint32 screenWidth = 0;
+        stream >> screenWidth;
+    }
+    if (major > 2) {
+        QRect geometry;
+        stream >> geometry;
+    }
+    return stream.status() == QDataStream::Ok && magic == 0x1D9D0CB && !normal.isEmpty();
+}
+
+// Watches one window for its shows and hides.
 class PlaceKeeper : public QObject {
 public:
-    PlaceKeeper(QWidget& window, const QString& key) : QObject(&window), key_(placeKey(key)) {
+    PlaceKeeper(QWidget& window, const QString& key, const QWidget& mainWindow)
+        : QObject(&window), key_(placeKey(key)), mainWindow_(&mainWindow) {
         window.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* window = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show && !restored_) {
-            restored_ = true;
-            const QVariant place = QSettings().value(key_);
-            // restoreGeometry refuses what it did not write, and moves a window that would lie
-            // off every screen back onto one.
-            if (place.typeId() == QMetaType::QByteArray)
-                window->restoreGeometry(place.toByteArray());
-        } else if (event->type() == QEvent::Hide && restored_) {
+        if (event->type() == QEvent::Show && mainWindow_) {
+            // Before the window is mapped, so it appears where it is put; its frame is
+            // guessed from the main window's until the window manager has drawn its own.
+            const bool placed = std::exchange(shown_, true) || restore(*window);
+            if (placed)
+                keepOnScreen(*window, *mainWindow_);
+            else
+                placeBeside(*window, *mainWindow_);
+            settling_ = !frameKnown(*window);
+        } else if (settling_ && mainWindow_ && settles(event->type()) && frameKnown(*window)) {
+            settling_ = false;
+            keepOnScreen(*window, *mainWindow_);
+        } else if (event->type() == QEvent::Hide && shown_) {
             QSettings().setValue(key_, window->saveGeometry());
         }
         return false;
     }
 
 private:
+    // The events by which a newly mapped window has its frame.
+    static bool settles(QEvent::Type type) {
+        return type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate ||
+               type == QEvent::Paint;
+    }
+
+    bool restore(QWidget& window) const {
+        const QVariant place = QSettings().value(key_);
+        return place.typeId() == QMetaType::QByteArray && wholeGeometry(place.toByteArray()) &&
+               window.restoreGeometry(place.toByteArray());
+    }
+
     QString key_;
-    bool restored_ = false;
+    QPointer<const QWidget> mainWindow_;
+    bool shown_ = false;
+    bool settling_ = false;
 };
 
 } // namespace
@@ -93,8 +146,8 @@ void EditorSettings::setBackground(int kind, const QColor& custom) {
     settings.setValue(QStringLiteral("view/customBackground"), custom.name());
 }
 
-void EditorSettings::rememberPlace(QWidget& window, const QString& key) {
-    new PlaceKeeper(window, key);
+void EditorSettings::rememberPlace(QWidget& window, const QString& key, const QWidget& mainWindow) {
+    new PlaceKeeper(window, key, mainWindow);
 }
 
 QStringList EditorSettings::recentFiles() {

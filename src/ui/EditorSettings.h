@@ -38,9 +38,11 @@ public:
     static std::optional<std::pair<int, QColor>> background();
     static void setBackground(int kind, const QColor& custom);
 
-    // Keeps window's size and place under key: restored when it is first shown (where the
-    // remembered place still fits a screen), remembered whenever it is hidden or closed.
-    static void rememberPlace(QWidget& window, const QString& key);
+    // Keeps window's size and place under key, remembered whenever it is hidden or closed. On
+    // its first show the remembered place comes back, moved and shrunk onto a screen; with none
+    // remembered (or nonsense) the window opens beside mainWindow. Every later show keeps it
+    // on a screen too.
+    static void rememberPlace(QWidget& window, const QString& key, const QWidget& mainWindow);
 };
 
 } // namespace glyvern

@@ -15,7 +15,7 @@ constexpr int FormFontPixelHeight = 11;
 // files can only store a point size, hence this step after setupUi.
 void useFormFont(QWidget& form);
 
-// Places window in the middle of its screen.
+// Places window in the middle of its screen's available area, its top-left corner on it.
 void centreOnScreen(QWidget& window);
 
 } // namespace glyvern

@@ -1,6 +1,7 @@
 #include "ui/GlyphCanvas.h"
 
 #include "platform/rgb555.h"
+#include "ui/DevicePixels.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,6 +9,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace glyvern {
@@ -82,90 +84,118 @@ void GlyphCanvas::setZoom(int zoom) {
     update();
 }
 
+int GlyphCanvas::pixelSide(qreal ratio) const {
+    return wholeScale(zoom_ * std::max<qreal>(ratio, 1));
+}
+
+PixelPoint GlyphCanvas::pixelUnder(const QPointF& widgetPoint) const {
+    // Device pixels from the widget's corner; the glyph's corner lies within half a device
+    // pixel of where the margin ends, wherever the widget sits.
+    const qreal ratio = std::max<qreal>(devicePixelRatioF(), 1);
+    const QPoint device = (widgetPoint * ratio).toPoint();
+    const int corner = qRound(Margin * ratio);
+    return canvasPixel(device, QPoint(corner, corner), pixelSide(ratio));
+}
+
 std::optional<PixelPoint> GlyphCanvas::pixelAt(QPoint widgetPoint) const {
-    return canvasPixelOn(widgetPoint, origin(), zoom_, image_.width(), image_.height());
+    const PixelPoint p = pixelUnder(widgetPoint);
+    if (p.x < 0 || p.y < 0 || p.x >= image_.width() || p.y >= image_.height())
+        return std::nullopt;
+    return p;
 }
 
 QSize GlyphCanvas::sizeHint() const {
-    return image_.size() * zoom_ + QSize(2 * Margin, 2 * Margin);
+    const qreal ratio = std::max<qreal>(devicePixelRatioF(), 1);
+    const qreal side = pixelSide(ratio) / ratio; // logical pixels, at most zoom
+    const QSize glyph(static_cast<int>(std::ceil(image_.width() * side - 1e-9)),
+                      static_cast<int>(std::ceil(image_.height() * side - 1e-9)));
+    return glyph + QSize(2 * Margin, 2 * Margin);
 }
 
 void GlyphCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect exposed = event->rect();
+    const QRect exposed = deviceRectCovering(painter, event->rect());
+    const qreal ratio = painterPixelRatio(painter);
+    const int side = pixelSide(ratio);
+    const int unit = wholeScale(ratio); // the grid's, the frame's and the squares' pixel
+    const QRect glyphRect(devicePoint(painter, origin()), image_.size() * side);
+    // Everything in device pixels: the glyph's pixels must be whole squares of them.
+    useDevicePixels(painter);
     if (image_.isNull()) {
         painter.fillRect(exposed, palette().window());
         return; // a 0 × 0 glyph: nothing to show
     }
-    const QRect glyphRect(origin(), image_.size() * zoom_);
     const QRect area = exposed & glyphRect;
     for (const QRect& margin : QRegion(exposed).subtracted(area))
         painter.fillRect(margin, palette().window());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(glyphRect.adjusted(-1, -1, 0, 0));
+    const QRegion frame = QRegion(glyphRect.adjusted(-unit, -unit, unit, unit)) - glyphRect;
+    for (const QRect& edge : frame& exposed)
+        painter.fillRect(edge, palette().color(QPalette::WindowText));
     if (area.isEmpty())
         return;
     // The exposed pixels composed opaque and copied unscaled: a scaled, blended image over a
     // checkerboard took longer than a frame for the largest glyph at 8×.
-    compose(area.translated(-glyphRect.topLeft()));
+    compose(area.translated(-glyphRect.topLeft()), side, unit);
     painter.drawImage(area.topLeft(), frame_, QRect(QPoint(), area.size()));
 }
 
-void GlyphCanvas::compose(const QRect& area) {
+void GlyphCanvas::compose(const QRect& area, int side, int unit) {
     if (frame_.width() < area.width() || frame_.height() < area.height())
         frame_ = QImage(area.size().expandedTo(frame_.size()), QImage::Format_RGB32);
+    const bool grid = zoom_ >= GridFromZoom;
     // Rows repeat within a glyph pixel row until a grid line or a checkerboard square begins.
     int lastKind = -1;
     for (int row = 0; row < area.height(); ++row) {
         const int y = area.top() + row;
-        const int glyphY = y / zoom_;
-        const bool gridRow = zoom_ >= GridFromZoom && glyphY > 0 && y % zoom_ == 0;
-        const int kind = (glyphY * 2 + (y / Square & 1)) * 2 + (gridRow ? 1 : 0);
+        const int glyphY = y / side;
+        const bool gridRow = grid && glyphY > 0 && y % side < unit;
+        const int kind = (glyphY * 2 + (y / (Square * unit) & 1)) * 2 + (gridRow ? 1 : 0);
         auto* line = reinterpret_cast<QRgb*>(frame_.scanLine(row));
         if (kind == lastKind) {
             std::memcpy(line, frame_.constScanLine(row - 1), sizeof(QRgb) * area.width());
             continue;
         }
         lastKind = kind;
-        composeLine(line, area.left(), area.width(), y, gridRow);
+        composeLine(line, area.left(), area.width(), y, gridRow, side, unit);
     }
 }
 
-void GlyphCanvas::composeLine(QRgb* line, int left, int width, int y, bool gridRow) const {
-    const auto* glyphRow = reinterpret_cast<const QRgb*>(image_.constScanLine(y / zoom_));
-    const int squareRow = y / Square & 1;
+void GlyphCanvas::composeLine(QRgb* line, int left, int width, int y, bool gridRow, int side,
+                              int unit) const {
+    const auto* glyphRow = reinterpret_cast<const QRgb*>(image_.constScanLine(y / side));
+    const int square = Square * unit;
+    const int squareRow = y / square & 1;
     const bool grid = zoom_ >= GridFromZoom;
     for (int i = 0; i < width; ++i) {
         const int x = left + i;
-        const int glyphX = x / zoom_;
+        const int glyphX = x / side;
         QRgb c = glyphRow[glyphX];
         if (qAlpha(c) == 0) // word 0
-            c = ((x / Square & 1) ^ squareRow) ? dark_ : light_;
+            c = ((x / square & 1) ^ squareRow) ? dark_ : light_;
         if (gridRow)
             c = underGrid(c);
-        if (grid && glyphX > 0 && x % zoom_ == 0)
+        if (grid && glyphX > 0 && x % side < unit)
             c = underGrid(c); // crossings darker, as two lines drawn over each other
         line[i] = c;
     }
 }
 
 void GlyphCanvas::mousePressEvent(QMouseEvent* event) {
-    const PixelPoint p = canvasPixel(event->position().toPoint(), origin(), zoom_);
+    const PixelPoint p = pixelUnder(event->position());
     emit pressed(p.x, p.y, event->button(), event->modifiers());
 }
 
 void GlyphCanvas::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
-    const std::optional<PixelPoint> on = pixelAt(point);
+    const std::optional<PixelPoint> on = pixelAt(event->position().toPoint());
     emit hovered(on.has_value(), on ? on->x : 0, on ? on->y : 0);
     if (event->buttons() & (Qt::LeftButton | Qt::RightButton)) {
-        const PixelPoint p = canvasPixel(point, origin(), zoom_);
+        const PixelPoint p = pixelUnder(event->position());
         emit dragged(p.x, p.y, event->modifiers());
     }
 }
 
 void GlyphCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    const PixelPoint p = canvasPixel(event->position().toPoint(), origin(), zoom_);
+    const PixelPoint p = pixelUnder(event->position());
     emit released(p.x, p.y, event->button(), event->modifiers());
 }
 

@@ -20,7 +20,11 @@ std::optional<PixelPoint> canvasPixelOn(QPoint widgetPoint, QPoint origin, int z
                                         int height);
 
 // A glyph magnified, each pixel a square of zoom screen pixels: word 0 shows the checkerboard
-// beneath, a grid parts the pixels from 4× up, and a line frames the glyph's edge. It keeps its
+// beneath, a grid parts the pixels from 4× up, and a line frames the glyph's edge. On a screen
+// whose device pixel ratio is not 1 a pixel is wholeScale(zoom × ratio) device pixels square,
+// the glyph's corner on a whole device pixel, and the grid, the checkerboard's squares and the
+// frame are wholeScale(ratio) device pixels for each logical pixel: at 150 % a glyph pixel at 8×
+// is 12 device pixels, at 1× one. It keeps its
 // own image of the glyph, so the glyph it was given may change or go away. Only the exposed
 // rectangle is painted, so the largest glyph at the largest zoom repaints as fast as a small
 // one. Mouse presses, drags and releases come out as glyph pixel positions.
@@ -50,6 +54,8 @@ public:
     QPoint origin() const { return {Margin, Margin}; }
     // The glyph pixel under a widget point, or none off the glyph.
     std::optional<PixelPoint> pixelAt(QPoint widgetPoint) const;
+    // Device pixels on a side of a glyph pixel at the zoom and device pixel ratio.
+    int pixelSide(qreal ratio) const;
 
     QSize sizeHint() const override;
 
@@ -72,9 +78,13 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    // Composes the glyph's pixels in area (relative to the glyph's corner) into frame_.
-    void compose(const QRect& area);
-    void composeLine(QRgb* line, int left, int width, int y, bool gridRow) const;
+    // The glyph pixel under a widget point, on or off the glyph, at the widget's own ratio.
+    PixelPoint pixelUnder(const QPointF& widgetPoint) const;
+    // Composes the glyph's pixels in area (device pixels from the glyph's corner, each glyph
+    // pixel side square, grid lines and squares in units of unit) into frame_.
+    void compose(const QRect& area, int side, int unit);
+    void composeLine(QRgb* line, int left, int width, int y, bool gridRow, int side,
+                     int unit) const;
 
     QImage image_; // the glyph at 1×, word 0 fully transparent
     QRgb light_ = CheckerLight;

@@ -3,9 +3,11 @@
 #include "fonts/windows_1252.h"
 #include "platform/bitmap.h"
 #include "platform/rgb555.h"
+#include "ui/DevicePixels.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointF>
 #include <QRect>
 
 #include <algorithm>
@@ -42,6 +44,18 @@ void convert15(const uint16_t* in, uint32_t* out, int width, uint32_t key) {
 // The grid's black: glyph pixels whose 15 colour bits are all 0 are left out.
 constexpr uint32_t GlyphKey = 0x000000;
 
+// The first width device pixels of a glyph row whose pixels are scale device pixels wide.
+void convertScaled(const uint16_t* in, uint32_t* out, int width, int scale) {
+    if (scale == 1) {
+        convert15(in, out, width, GlyphKey);
+        return;
+    }
+    for (int x = 0; x < width; x += scale) {
+        const uint32_t p = keyed(rgbOf15(in[x / scale]), GlyphKey);
+        std::fill_n(out + x, std::min(scale, width - x), p);
+    }
+}
+
 // A glyph that is drawn at all: one without the pixels its size calls for shows nothing.
 bool drawable(const TCharacter& c) {
     return c.Width > 0 && c.Height > 0 && c.Pixels.size() >= pixelCount(c);
@@ -49,25 +63,27 @@ bool drawable(const TCharacter& c) {
 
 static_assert(GlyphCellPainter::Columns * GlyphCellPainter::Rows == CharacterCount);
 
-// How many cells right or down a glyph can reach past its own.
-constexpr int Reach = (MaxGlyphSide - 1) / GlyphCellPainter::Pitch;
+constexpr int Reach = GlyphCellPainter::Reach;
 
 // The glyphs that reach the lines right of and below one cell, last in reading order first,
-// each with its cell's distance up and left of this one. Only glyphs of cells at or above and
-// left of the cell can reach them.
+// each with its cell's distance up and left of this one in device pixels. Only glyphs of cells
+// at or above and left of the cell can reach them.
 class LineReach {
 public:
-    LineReach(const TCharacterSet& set, int column, int row) {
-        constexpr int Pitch = GlyphCellPainter::Pitch;
-        constexpr int Side = GlyphCellPainter::CellSide;
+    LineReach(const TCharacterSet& set, int column, int row,
+              const GlyphCellPainter::CellGeometry& geometry)
+        : scale_(geometry.scale) {
         for (int r = row; r >= std::max(row - Reach, 0); --r) {
             for (int c = column; c >= std::max(column - Reach, 0); --c) {
                 const TCharacter& glyph =
                     set.Characters[static_cast<size_t>(r * GlyphCellPainter::Columns + c)];
-                const int dx = (column - c) * Pitch;
-                const int dy = (row - r) * Pitch;
-                const bool reaches = glyph.Width > dx && glyph.Height > dy &&
-                                     (glyph.Width > dx + Side || glyph.Height > dy + Side);
+                const int dx = geometry.left[static_cast<size_t>(column - c)];
+                const int dy = geometry.up[static_cast<size_t>(row - r)];
+                const int width = glyph.Width * scale_;
+                const int height = glyph.Height * scale_;
+                const bool reaches =
+                    width > dx && height > dy &&
+                    (width > dx + geometry.ownWidth || height > dy + geometry.ownHeight);
                 if (reaches && drawable(glyph))
                     glyphs_[count_++] = {&glyph, dx, dy};
             }
@@ -76,13 +92,13 @@ public:
 
     bool empty() const { return count_ == 0; }
 
-    // The pixel that shows at (x, y) of the cell's pitch square, a line pixel, when every glyph
-    // is drawn whole: the last glyph's with a pixel there, or 0.
+    // The pixel that shows at device pixel (x, y) from the cell's corner, a line pixel, when
+    // every glyph is drawn whole: the last glyph's with a pixel there, or 0.
     uint32_t pixel(int x, int y) const {
         for (size_t i = 0; i < count_; ++i) {
             const Glyph& g = glyphs_[i];
-            const int gx = g.dx + x;
-            const int gy = g.dy + y;
+            const int gx = (g.dx + x) / scale_;
+            const int gy = (g.dy + y) / scale_;
             if (gx >= g.glyph->Width || gy >= g.glyph->Height)
                 continue;
             const uint16_t word = g.glyph->Pixels[static_cast<size_t>(gy) * g.glyph->Width + gx];
@@ -97,6 +113,7 @@ private:
         const TCharacter* glyph;
         int dx, dy;
     };
+    int scale_;
     std::array<Glyph, (Reach + 1) * (Reach + 1)> glyphs_{};
     size_t count_ = 0;
 };
@@ -166,44 +183,88 @@ QFont GlyphCellPainter::labelFont(const QFont& gridFont) {
     return font;
 }
 
-const QImage& GlyphCellPainter::cellImage(const TCharacterSet& set, int setIndex, int glyphIndex) {
-    if (setIndex != setIndex_) {
-        clear();
+GlyphCellPainter::CellGeometry::CellGeometry() {
+    for (size_t k = 0; k < left.size(); ++k)
+        left[k] = up[k] = static_cast<int>(k) * Pitch;
+}
+
+GlyphCellPainter::CellGeometry::CellGeometry(const QPointF& corner, double unit, double ratio)
+    : ratio(ratio), scale(wholeScale(ratio)) {
+    // Every edge rounded as Qt rounds the edges of the cells and lines it fills.
+    const auto x = [&](int logical) { return qRound(corner.x() + logical * unit); };
+    const auto y = [&](int logical) { return qRound(corner.y() + logical * unit); };
+    ownWidth = x(CellSide) - x(0);
+    ownHeight = y(CellSide) - y(0);
+    pitchWidth = x(Pitch) - x(0);
+    pitchHeight = y(Pitch) - y(0);
+    for (size_t k = 0; k < left.size(); ++k) {
+        const int back = -static_cast<int>(k) * Pitch;
+        left[k] = x(0) - x(back);
+        up[k] = y(0) - y(back);
+    }
+}
+
+bool GlyphCellPainter::CellGeometry::operator==(const CellGeometry& other) const {
+    return ratio == other.ratio && scale == other.scale && ownWidth == other.ownWidth &&
+           ownHeight == other.ownHeight && pitchWidth == other.pitchWidth &&
+           pitchHeight == other.pitchHeight && left == other.left && up == other.up;
+}
+
+const QImage& GlyphCellPainter::cellImage(const TCharacterSet& set, int setIndex, int glyphIndex,
+                                          const CellGeometry& geometry) {
+    if (setIndex != setIndex_ || geometry.ratio != ratio_) {
+        clear(); // another set, or another screen
         setIndex_ = setIndex;
+        ratio_ = geometry.ratio;
     }
     const auto i = static_cast<size_t>(glyphIndex);
-    if (!current_[i]) {
+    if (!current_[i] || geometries_[i] != geometry) {
         current_[i] = false; // until the image is whole again
-        makeCellImage(set, glyphIndex);
+        makeCellImage(set, glyphIndex, geometry);
+        geometries_[i] = geometry;
         current_[i] = true;
     }
     return images_[i];
 }
 
-void GlyphCellPainter::makeCellImage(const TCharacterSet& set, int glyphIndex) {
+void GlyphCellPainter::makeCellImage(const TCharacterSet& set, int glyphIndex,
+                                     const CellGeometry& geometry) {
     const int column = glyphIndex % Columns;
     const int row = glyphIndex / Columns;
     const TCharacter& glyph = set.Characters[static_cast<size_t>(glyphIndex)];
     const bool shown = drawable(glyph);
-    const int ownWidth = shown ? std::min<int>(glyph.Width, CellSide) : 0;
-    const int ownHeight = shown ? std::min<int>(glyph.Height, CellSide) : 0;
+    const int scale = geometry.scale;
+    const int ownSide = geometry.ownWidth; // the cell's fill, in device pixels
+    const int ownBottom = geometry.ownHeight;
+    const int pitchWidth = geometry.pitchWidth;
+    const int pitchHeight = geometry.pitchHeight;
+    const int ownWidth = shown ? std::min(glyph.Width * scale, ownSide) : 0;
+    const int ownHeight = shown ? std::min(glyph.Height * scale, ownBottom) : 0;
 
     // The line right of the cell, the corner included, and the line below it.
-    std::array<uint32_t, Pitch> right{};
-    std::array<uint32_t, CellSide> below{};
+    const int rightWidth = pitchWidth - ownSide;
+    const int belowHeight = pitchHeight - ownBottom;
+    std::vector<uint32_t>& right = rightLine_;
+    std::vector<uint32_t>& below = belowLine_;
+    right.assign(static_cast<size_t>(std::max(rightWidth, 0) * pitchHeight), 0u);
+    below.assign(static_cast<size_t>(std::max(belowHeight, 0) * ownSide), 0u);
     int width = ownWidth;
     int height = ownHeight;
-    const LineReach reach(set, column, row);
-    for (int y = 0; y < Pitch && !reach.empty(); ++y) {
-        if ((right[static_cast<size_t>(y)] = reach.pixel(CellSide, y))) {
-            width = Pitch;
-            height = std::max(height, y + 1);
+    const LineReach reach(set, column, row, geometry);
+    for (int y = 0; y < pitchHeight && !reach.empty(); ++y) {
+        for (int x = ownSide; x < pitchWidth; ++x) {
+            if ((right[static_cast<size_t>(y * rightWidth + x - ownSide)] = reach.pixel(x, y))) {
+                width = pitchWidth;
+                height = std::max(height, y + 1);
+            }
         }
     }
-    for (int x = 0; x < CellSide && !reach.empty(); ++x) {
-        if ((below[static_cast<size_t>(x)] = reach.pixel(x, CellSide))) {
-            height = Pitch;
-            width = std::max(width, x + 1);
+    for (int y = ownBottom; y < pitchHeight && !reach.empty(); ++y) {
+        for (int x = 0; x < ownSide; ++x) {
+            if ((below[static_cast<size_t>((y - ownBottom) * ownSide + x)] = reach.pixel(x, y))) {
+                height = pitchHeight;
+                width = std::max(width, x + 1);
+            }
         }
     }
 
@@ -219,21 +280,23 @@ void GlyphCellPainter::makeCellImage(const TCharacterSet& set, int glyphIndex) {
         if (image.isNull())
             throw std::bad_alloc();
     }
+    image.setDevicePixelRatio(geometry.ratio);
+    const int inCell = std::min(width, ownSide);
     for (int y = 0; y < height; ++y) {
         auto* out = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        if (y == CellSide) {
-            std::copy_n(below.begin(), std::min(width, CellSide), out);
+        if (y >= ownBottom) {
+            std::copy_n(below.begin() + (y - ownBottom) * ownSide, inCell, out);
         } else {
             int x = 0;
             if (y < ownHeight) {
-                convert15(glyph.Pixels.data() + static_cast<size_t>(y) * glyph.Width, out, ownWidth,
-                          GlyphKey);
+                convertScaled(glyph.Pixels.data() + static_cast<size_t>(y / scale) * glyph.Width,
+                              out, ownWidth, scale);
                 x = ownWidth;
             }
-            std::fill(out + x, out + std::min(width, CellSide), 0u);
+            std::fill(out + x, out + inCell, 0u);
         }
-        if (width == Pitch)
-            out[CellSide] = right[static_cast<size_t>(y)];
+        if (width == pitchWidth)
+            std::copy_n(right.begin() + y * rightWidth, rightWidth, out + ownSide);
     }
 }
 
@@ -272,15 +335,22 @@ void GlyphCellPainter::draw(QPainter& canvas, const QRect& rect, const QFont& gr
     background.paint(canvas, rect);
     canvas.setFont(labelFont_);
     canvas.setPen(background.labelColour());
-    // The label is one-colour type straight on the background, whatever it is.
+    // The label is one-colour type straight on the background, whatever it is. Scaled type
+    // can reach a device pixel past the cell, onto a line a glyph may show on: it is kept in.
     canvas.setBackgroundMode(Qt::TransparentMode);
+    canvas.save();
+    canvas.setClipRect(rect, Qt::IntersectClip);
     canvas.drawText(rect, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
                     characterLabel(glyphIndex + FirstCharCode));
+    canvas.restore();
 
     Q_ASSERT(rect.size() == QSize(CellSide, CellSide));
-    const QImage& image = cellImage(set, setIndex, glyphIndex);
+    const QTransform toDevice = canvas.deviceTransform();
+    const CellGeometry geometry(toDevice.map(QPointF(rect.topLeft())), toDevice.m11(),
+                                painterPixelRatio(canvas));
+    const QImage& image = cellImage(set, setIndex, glyphIndex, geometry);
     if (!image.isNull())
-        canvas.drawImage(rect.topLeft(), image);
+        drawDeviceImage(canvas, devicePoint(canvas, rect.topLeft()), image);
 }
 
 } // namespace glyvern

@@ -9,9 +9,12 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPainter;
+class QPointF;
 class QRect;
 
 namespace glyvern {
@@ -58,13 +61,38 @@ public:
     static constexpr int Rows = 14;
     static constexpr int CellSide = 35;
     static constexpr int Pitch = CellSide + 1;
+    // How many cells right or down a glyph can reach past its own.
+    static constexpr int Reach = (MaxGlyphSide - 1) / Pitch;
+
+    // Where a cell lies on the device, in device pixels from its corner snapped to a whole
+    // device pixel: what a cell's image is made for. Each glyph pixel is scale device pixels
+    // square; the cell's fill is own, the next cell's corner pitch away (the line between
+    // them the rest); the corner of the cell k columns left lies left[k] device pixels left,
+    // that of the cell k rows up up[k] above. The default is the grid's own pixels, ratio 1.
+    struct CellGeometry {
+        CellGeometry();
+        // For a cell whose corner lands at device point corner (unrounded), a logical pixel
+        // being unit device pixels, at device pixel ratio ratio.
+        CellGeometry(const QPointF& corner, double unit, double ratio);
+
+        double ratio = 1;
+        int scale = 1;
+        int ownWidth = CellSide, ownHeight = CellSide;
+        int pitchWidth = Pitch, pitchHeight = Pitch;
+        std::array<int, Reach + 1> left{}, up{};
+
+        bool operator==(const CellGeometry& other) const;
+        bool operator!=(const CellGeometry& other) const { return !(*this == other); }
+    };
 
     // Draws cell glyphIndex of set (set index setIndex) into rect on canvas: fills rect with a
     // solid brush in window, writes the cell's character in LabelColor at LabelHeight pixels in
     // gridFont's face, on one line against rect's right and bottom edges, then draws what shows
     // of the glyphs there (see cellImage) from rect's top-left corner. rect must be the cell's
     // rectangle in the grid above, and the grid must paint its cells in reading order after
-    // filling its lines.
+    // filling its lines. On a device whose pixel ratio is not 1, the glyphs' pixels are squares
+    // of wholeScale(ratio) device pixels from the cell's corner snapped to a device pixel, and
+    // the cells and lines they run over are the device pixels Qt fills for them.
     void draw(QPainter& canvas, const QRect& rect, const QFont& gridFont, const QColor& window,
               const TCharacterSet& set, int setIndex, int glyphIndex);
     // The same on background, the label in its labelColour.
@@ -76,7 +104,10 @@ public:
     // that are there only when anything shows on them, the grid lines right of and below the
     // cell as the glyphs drawn whole would leave them (the last glyph in reading order with a
     // pixel there, else transparent for the line colour). Null when nothing of any glyph shows.
-    const QImage& cellImage(const TCharacterSet& set, int setIndex, int glyphIndex);
+    // The image is in the device pixels of geometry, its device pixel ratio geometry's; it is
+    // made again when the same cell is asked for with another geometry.
+    const QImage& cellImage(const TCharacterSet& set, int setIndex, int glyphIndex,
+                            const CellGeometry& geometry = CellGeometry());
 
     // Drops what depends on one glyph (its own cell and the lines it may reach), or all of it.
     void forget(int glyphIndex);
@@ -87,12 +118,15 @@ public:
     static QFont labelFont(const QFont& gridFont);
 
 private:
-    void makeCellImage(const TCharacterSet& set, int glyphIndex);
+    void makeCellImage(const TCharacterSet& set, int glyphIndex, const CellGeometry& geometry);
 
     int setIndex_ = -1;
+    double ratio_ = 1; // the device pixel ratio of the cached images
     std::array<QImage, CharacterCount> images_;
-    std::array<bool, CharacterCount> current_{}; // images_[i] shows cell i of setIndex_
-    std::optional<QFont> gridFont_;              // the font labelFont_ was made for
+    std::array<bool, CharacterCount> current_{};          // images_[i] shows cell i of setIndex_
+    std::array<CellGeometry, CharacterCount> geometries_; // what images_[i] was made for
+    std::vector<uint32_t> rightLine_, belowLine_;         // kept for the next cell made
+    std::optional<QFont> gridFont_;                       // the font labelFont_ was made for
     QFont labelFont_;
 };
 

@@ -99,6 +99,8 @@ TfrmGlyphEditor::TfrmGlyphEditor(FontDocument& document, QWidget* parent)
         ui->cbZoom->addItem(QStringLiteral("%1\u00d7").arg(z));
     ui->tbPencil->setChecked(true);
     ui->PaletteList->viewport()->installEventFilter(this);
+    // Fit follows the canvas's room, which a real window settles only after it is shown.
+    ui->CanvasArea->viewport()->installEventFilter(this);
 
     buildActions();
     connectControls();
@@ -137,16 +139,9 @@ void TfrmGlyphEditor::buildActions() {
     add("actFit", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(0); });
     add("actCancelStroke", {QKeySequence(Qt::Key_Escape)}, [this] { cancelStroke(); });
 
-    // The document's Undo and Redo, reachable from here too.
-    QUndoStack& stack = document_.undoStack();
-    QAction* undo = stack.createUndoAction(this);
-    undo->setObjectName(QStringLiteral("actUndo"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = stack.createRedoAction(this);
-    redo->setObjectName(QStringLiteral("actRedo"));
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    addActions({undo, redo});
+    // No Undo or Redo of its own: Qt keeps the main window's window shortcuts working in its
+    // tool windows, so Edit > Undo's Ctrl+Z already reaches this one, and a second action on
+    // the same keys would make them ambiguous and neither would run.
 }
 
 void TfrmGlyphEditor::connectControls() {
@@ -491,6 +486,11 @@ void TfrmGlyphEditor::refreshPalette() {
 }
 
 bool TfrmGlyphEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->CanvasArea->viewport() && event->type() == QEvent::Resize) {
+        if (fit_)
+            applyFit();
+        return false;
+    }
     // A right click on a swatch takes it as the secondary colour.
     if (watched == ui->PaletteList->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* press = static_cast<QMouseEvent*>(event);
@@ -543,10 +543,12 @@ int TfrmGlyphEditor::zoom() const {
 
 void TfrmGlyphEditor::setZoom(int zoom) {
     fit_ = zoom <= 0;
-    if (fit_)
+    if (fit_) {
         applyFit();
-    else
+    } else {
         Canvas->setZoom(zoom);
+        ui->cbZoom->setItemText(0, tr("Fit"));
+    }
     ui->cbZoom->setCurrentIndex(fit_ ? 0 : Canvas->zoom());
 }
 
@@ -558,6 +560,7 @@ void TfrmGlyphEditor::applyFit() {
     if (!glyphSize.isEmpty())
         zoom = std::min(room.width() / glyphSize.width(), room.height() / glyphSize.height());
     Canvas->setZoom(zoom);
+    ui->cbZoom->setItemText(0, tr("Fit (%1\u00d7)").arg(Canvas->zoom()));
 }
 
 void TfrmGlyphEditor::zoomBy(int steps) {
@@ -570,12 +573,6 @@ void TfrmGlyphEditor::zoomIn() {
 
 void TfrmGlyphEditor::zoomOut() {
     zoomBy(-1);
-}
-
-void TfrmGlyphEditor::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (fit_)
-        applyFit();
 }
 
 } // namespace glyvern

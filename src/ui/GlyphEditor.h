@@ -59,7 +59,8 @@ public:
     // with bit 15 clear.
     void chooseColour(bool primaryColour);
 
-    // 0 for Fit: the largest zoom at which the whole glyph shows.
+    // 0 for Fit: the largest zoom at which the whole glyph shows in the canvas's room, kept
+    // so whenever that room or the glyph changes; the zoom box then reads "Fit (N×)".
     void setZoom(int zoom);
     int zoom() const;
     bool fitting() const { return fit_; }
@@ -93,7 +94,6 @@ signals:
     void selectRequested(int index);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

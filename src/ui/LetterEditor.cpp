@@ -3,6 +3,7 @@
 #include "document/font_document.h"
 #include "fonts/windows_1252.h"
 #include "platform/rgb555.h"
+#include "ui/DevicePixels.h"
 #include "ui/ErrorHandling.h"
 #include "ui/FormSettings.h"
 #include "ui/Modal.h"
@@ -122,18 +123,22 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        int y = Margin;
-        for (const int scale : {1, 2}) {
+        // Laid out in device pixels, each glyph pixel a whole square of them at 1× and 2×.
+        const qreal ratio = painterPixelRatio(p);
+        const QPoint corner = devicePoint(p, QPointF(Margin, Margin));
+        const int gap = qRound(Gap * ratio);
+        int y = corner.y();
+        for (const int zoom : {1, 2}) {
+            const int side = wholeScale(zoom * ratio);
             for (const auto* row : {&before_, &after_}) {
-                int x = Margin;
+                int x = corner.x();
                 for (const QImage& image : *row) {
-                    const int w = image.width() * scale;
-                    const int h = image.height() * scale;
-                    if (!image.isNull())
-                        p.drawImage(QRect(x, y + height_ * scale - h, w, h), image);
+                    const int w = image.width() * side;
+                    const int h = image.height() * side;
+                    drawDeviceImage(p, QPoint(x, y + height_ * side - h), magnified(image, side));
                     x += w;
                 }
-                y += height_ * scale + (row == &after_ ? Gap : 0);
+                y += height_ * side + (row == &after_ ? gap : 0);
             }
         }
     }

@@ -391,6 +391,7 @@ void TfrmMain::miPreviewClick() {
     if (!frmPreview) {
         frmPreview = new TfrmPreview(Document, this);
         frmPreview->setObjectName(QStringLiteral("frmPreview"));
+        EditorSettings::rememberPlace(*frmPreview, QStringLiteral("preview"), *this);
         frmPreview->setCurrentSet(CurrentSet);
         frmPreview->setBackground(background_);
         connect(this, &TfrmMain::currentSetChanged, frmPreview, &TfrmPreview::setCurrentSet);
@@ -598,7 +599,7 @@ void TfrmMain::EditGlyphClick() {
         return;
     if (!frmGlyphEditor) {
         frmGlyphEditor = new TfrmGlyphEditor(Document, this);
-        EditorSettings::rememberPlace(*frmGlyphEditor, QStringLiteral("glyphEditor"));
+        EditorSettings::rememberPlace(*frmGlyphEditor, QStringLiteral("glyphEditor"), *this);
         showBackdropInEditor();
         connect(this, &TfrmMain::backgroundChanged, frmGlyphEditor,
                 [this] { showBackdropInEditor(); });
@@ -661,6 +662,7 @@ void TfrmMain::miRenderFontClick() {
     if (!Loaded)
         return;
     TfrmRenderFont dialog(*Sets[CurrentSet], this);
+    EditorSettings::rememberPlace(dialog, QStringLiteral("renderFont"), *this);
     if (execModal(dialog) != QDialog::Accepted || !dialog.rendered())
         return;
     render::RenderedSet rendered = *dialog.rendered();

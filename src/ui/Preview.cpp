@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/png_writer.h"
 #include "preview/text_render.h"
+#include "ui/DevicePixels.h"
 #include "ui/ErrorHandling.h"
 #include "ui/FileDialogs.h"
 #include "ui/GlyphCellPainter.h"
@@ -67,26 +68,44 @@ void PreviewCanvas::show(const TextLayout& layout, const TFontSets* fonts, int z
     update();
 }
 
+void PreviewCanvas::drawPicture(QPainter& painter, const QRect& exposed, const QPoint& corner,
+                                int side, int square) const {
+    // The renderer magnifies up to MaxZoom; a larger side is rendered at a divisor of it and
+    // each of those pixels repeated.
+    int zoom = std::min(side, MaxZoom);
+    while (side % zoom != 0)
+        --zoom;
+    const int repeat = side / zoom;
+    const PreviewRegion whole = wholePicture(*layout_, zoom);
+    const QRect shown = QRect(QPoint(exposed.left() / repeat, exposed.top() / repeat),
+                              QPoint(exposed.right() / repeat, exposed.bottom() / repeat))
+                            .intersected(QRect(0, 0, whole.width, whole.height));
+    if (shown.isEmpty())
+        return;
+    Bitmap part;
+    renderText(*layout_, *fonts_, zoom, background_.previewFill(std::max(square / repeat, 1)),
+               {shown.x(), shown.y(), shown.width(), shown.height()}, part);
+    drawDeviceImage(painter, shown.topLeft() * repeat + corner,
+                    magnified(bitmapImage(part), repeat));
+}
+
 void PreviewCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
     if (!layout_ || !fonts_ || layout_->empty())
         return;
     runHandler([&] {
-        const PreviewRegion whole = wholePicture(*layout_, zoom_);
-        const QRect shown = event->rect()
-                                .translated(-margin_, 0)
-                                .intersected(QRect(0, 0, whole.width, whole.height));
-        if (!shown.isEmpty()) {
-            Bitmap part;
-            renderText(*layout_, *fonts_, zoom_, background_.previewFill(PreviewSquare),
-                       {shown.x(), shown.y(), shown.width(), shown.height()}, part);
-            painter.drawImage(shown.topLeft() + QPoint(margin_, 0), bitmapImage(part));
-        }
+        // The picture is drawn in device pixels, each glyph pixel a whole square of them.
+        const qreal ratio = painterPixelRatio(painter);
+        const int side = wholeScale(zoom_ * ratio);
+        const QPoint corner = devicePoint(painter, QPointF(margin_, 0));
+        drawPicture(painter, deviceRectCovering(painter, event->rect()).translated(-corner), corner,
+                    side, PreviewSquare * wholeScale(ratio));
         painter.setPen(palette().color(QPalette::WindowText));
+        const qreal lineScale = side / ratio; // logical pixels of a glyph pixel
         for (const LayoutLine& line : layout_->lines) {
-            const QRect row(0, line.top * zoom_, margin_ - LabelGap,
-                            std::max(line.height * zoom_, fontMetrics().height()));
+            const QRect row(0, qRound(line.top * lineScale), margin_ - LabelGap,
+                            std::max(qRound(line.height * lineScale), fontMetrics().height()));
             painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, lineLabel(line, labelSets_));
         }
     });

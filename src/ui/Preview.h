@@ -14,6 +14,8 @@ namespace Ui {
 class TfrmPreview;
 }
 
+class QPainter;
+
 namespace glyvern {
 
 class Bitmap;
@@ -34,6 +36,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Draws the exposed part (device pixels from the picture's corner, which lies at device
+    // pixel corner) of the picture, each glyph pixel side device pixels square, checkerboard
+    // squares square device pixels.
+    void drawPicture(QPainter& painter, const QRect& exposed, const QPoint& corner, int side,
+                     int square) const;
+
     const TextLayout* layout_ = nullptr;
     const TFontSets* fonts_ = nullptr;
     int zoom_ = 1;

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/rgb555.h"
+#include "ui/DevicePixels.h"
 #include "ui/Modal.h"
 #include "ui_RenderFont.h"
 
@@ -43,8 +44,8 @@ TfrmRenderFont::TfrmRenderFont(const TCharacterSet& current, QWidget* parent)
     connect(ui->edFont, &QLineEdit::editingFinished, this, &TfrmRenderFont::openFont);
     connect(ui->btnBrowse, &QPushButton::clicked, this, &TfrmRenderFont::browse);
     connect(ui->seFace, &QSpinBox::valueChanged, this, &TfrmRenderFont::openFont);
-    for (QSpinBox* spin : {ui->seSize, ui->seOutline, ui->seShadowX, ui->seShadowY,
-                           ui->seLineHeight, ui->seBaseline, ui->seFrom, ui->seTo})
+    for (QSpinBox* spin : {static_cast<QSpinBox*>(ui->seSize), ui->seOutline, ui->seShadowX,
+                           ui->seShadowY, ui->seLineHeight, ui->seBaseline, ui->seFrom, ui->seTo})
         connect(spin, &QSpinBox::valueChanged, this, &TfrmRenderFont::update);
     for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{
              ui->cbShadow, ui->cbAutoLine, ui->rbAll, ui->rbMissing, ui->rbRange})
@@ -112,7 +113,14 @@ void TfrmRenderFont::openFont() {
     } catch (const std::exception& e) {
         fontError_ = QString::fromStdString(withFullStop(e.what()));
     }
+    offerSizes();
     update();
+}
+
+// A bitmap font is drawn at its own sizes only, so the size box offers just those.
+void TfrmRenderFont::offerSizes() {
+    const QSignalBlocker quiet(ui->seSize);
+    ui->seSize->offer(face_ ? face_->bitmapSizes() : std::vector<int>{});
 }
 
 void TfrmRenderFont::update() {
@@ -156,12 +164,11 @@ void TfrmRenderFont::update() {
             shown.Characters[g.index] = g.glyph;
     preview_ = setPicture(shown);
     sample_ = linePicture(shown, ui->edSample->text());
+    // Whole device pixels for every glyph pixel, never blended, whatever the screen's scale.
+    const qreal ratio = ui->lblPreview->devicePixelRatioF();
     const QSize room = ui->lblPreview->minimumSize();
-    ui->lblPreview->setPixmap(QPixmap::fromImage(
-        preview_.width() > room.width() || preview_.height() > room.height()
-            ? preview_.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-            : preview_));
-    ui->lblSample->setPixmap(QPixmap::fromImage(sample_));
+    ui->lblPreview->setPixmap(QPixmap::fromImage(wholePixelImage(preview_, ratio, room)));
+    ui->lblSample->setPixmap(QPixmap::fromImage(wholePixelImage(sample_, ratio)));
 }
 
 QImage TfrmRenderFont::setPicture(const TCharacterSet& set) {
@@ -226,7 +233,9 @@ void TfrmRenderFont::showColour(QPushButton* button, uint16_t colour) {
 void TfrmRenderFont::browse() {
     QFileDialog dialog(this, tr("Font file"));
     dialog.setObjectName(QStringLiteral("FontFileDialog"));
-    dialog.setNameFilters({tr("Fonts (*.ttf *.otf *.ttc *.otc)"), tr("All files (*)")});
+    dialog.setNameFilters(
+        {tr("Fonts (*.ttf *.otf *.ttc *.otc *.bdf *.pcf *.pcf.gz *.fon *.fnt *.otb)"),
+         tr("All files (*)")});
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

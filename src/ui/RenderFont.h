@@ -46,6 +46,7 @@ public:
 
 private:
     void openFont();
+    void offerSizes();
     void update();
     void chooseColour(QPushButton* button, uint16_t& colour);
     void showColour(QPushButton* button, uint16_t colour);

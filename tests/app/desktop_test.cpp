@@ -202,7 +202,9 @@ TEST_F(DesktopTest, TheDialogsStartWhereTheyLeftOffLastRun) {
 
 TEST_F(DesktopTest, TheEditorWindowsKeepTheirSizeAndPlaceAcrossARestart) {
     const QString path = font("Fonts.mul");
-    const QRect place(140, 90, 700, 520);
+    // Wholly on the offscreen platform's 800 × 600 screen, frame included; a place partly off it
+    // would come back moved onto it.
+    const QRect place(40, 30, 700, 520);
     {
         TfrmMain form;
         load(form, path);

@@ -1,5 +1,6 @@
 // render: a set drawn from a font by the tool, saved safely, and its bad inputs.
 #include "run_program.h"
+#include "support/bdf_fixtures.h"
 #include "support/font_fixtures.h"
 #include "support/installed_fonts.h"
 #include "support/temp_dir.h"
@@ -59,6 +60,35 @@ TEST(Render, ListsTheCharactersTheFontLacksAndWritesOutput) {
     EXPECT_GT(sets[0]->Characters['A' - 32].Width, 0);
 }
 
+// A bitmap font is drawn at its own size only, each glyph's pixels exactly as the font has them.
+TEST(Render, ABitmapFontAtItsSizeEveryPixelOtherSizesRefusedNamingIt) {
+    TempDir dir;
+    const test::BdfFont font = test::eightByThirteen();
+    const std::string bdf = test::bdfText(font);
+    test::writeBytes(dir.file("8x13.bdf"), std::vector<uint8_t>(bdf.begin(), bdf.end()));
+    ASSERT_EQ(runCli({"new", dir.file("Fonts.mul")}).status, 0);
+    const std::vector<uint8_t> old = test::readBytes(dir.file("Fonts.mul"));
+
+    const test::ProgramResult refused =
+        runCli({"render", dir.file("Fonts.mul"), "4", dir.file("8x13.bdf")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "glyvern-cli: 8x13 has bitmaps at 13 pixels only, not at 16.\n");
+    EXPECT_EQ(test::readBytes(dir.file("Fonts.mul")), old);
+
+    const test::ProgramResult r =
+        runCli({"render", dir.file("Fonts.mul"), "4", dir.file("8x13.bdf"), "--size", "13",
+                "--fill", "0x7C00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              "rendered 9 glyphs of set 4 from Glyvern Test Regular (" + dir.file("8x13.bdf") +
+                  ") at 13 pixels, line 13, baseline 11; wrote " + dir.file("Fonts.mul"));
+    const TFontSets sets = test::setsFromBytes(test::readBytes(dir.file("Fonts.mul")));
+    for (const test::BdfGlyph& g : font.glyphs)
+        EXPECT_EQ(test::pictureOf(sets[4]->Characters[g.code - 32], 0x7C00),
+                  test::placedRows(font, g))
+            << static_cast<char>(g.code);
+}
+
 struct BadRenderCase {
     const char* name;
     std::vector<std::string> extra; // after FONTFILE SET
@@ -94,10 +124,11 @@ TEST_P(RenderBadInput, IsRefusedAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RenderBadInput,
     testing::Values(
-        BadRenderCase{"NotAFont",
-                      {"0", "TEXT"},
-                      1,
-                      "TEXT is not a font FreeType can read (FreeType error 2)"},
+        BadRenderCase{
+            "NotAFont",
+            {"0", "TEXT"},
+            1,
+            "TEXT is not a font FreeType can read (FreeType error 2: unknown file format)"},
         BadRenderCase{
             "MissingFile", {"0", "/nonexistent/x.ttf"}, 1, "Cannot open file /nonexistent/x.ttf."},
         BadRenderCase{"UnknownFamily",
@@ -106,11 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                       test::unknownFamilyMessage("Glyvern Nonesuch") + "."},
         BadRenderCase{"SizeSmall",
                       {"0", DejaVuSans, "--size", "5"},
-                      2,
+                      1,
                       "The pixel size must be 6 to 128, not 5."},
         BadRenderCase{"SizeLarge",
                       {"0", DejaVuSans, "--size=129"},
-                      2,
+                      1,
                       "The pixel size must be 6 to 128, not 129."},
         BadRenderCase{"SizeText",
                       {"0", DejaVuSans, "--size", "big"},

@@ -3,6 +3,7 @@
 // placement and the choice of characters are the renderer's own.
 #include "render/reference_set_renderer.h"
 
+#include "render/face_size.h"
 #include "render/set_assembly.h"
 
 #include "platform/errors.h"
@@ -73,6 +74,9 @@ Plane coverageOf(FT_Library library, FT_GlyphSlot slot) {
     }
     if (converted)
         FT_Bitmap_Done(library, &*converted);
+    if (isBitmapFont(slot->face))
+        for (uint8_t& v : p.values)
+            v = bitmapInk(v);
     return p;
 }
 

@@ -362,6 +362,22 @@ TEST(RenderSize, TooLargeIsRefusedWithTheLargestSizeThatFits) {
     EXPECT_EQ(renderSet(face, o, TCharacterSet{}).lineHeight, 255);
 }
 
+TEST(RenderSize, AnOutlineFontIsDrawnAt6To128Pixels) {
+    const FontFace face(DejaVuSans, 0);
+    EXPECT_TRUE(face.bitmapSizes().empty());
+    for (const int size : {0, 5, 129}) {
+        RenderOptions o = only('A');
+        o.pixelSize = size;
+        try {
+            renderSet(face, o, TCharacterSet{});
+            ADD_FAILURE() << size << " accepted";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The pixel size must be 6 to 128, not " + std::to_string(size));
+        }
+    }
+}
+
 struct BadOptionCase {
     const char* name;
     RenderOptions options;
@@ -391,11 +407,7 @@ TEST_P(RenderBadOptions, AreNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RenderBadOptions,
-    testing::Values(BadOptionCase{"SizeSmall", with([](RenderOptions& o) { o.pixelSize = 5; }),
-                                  "The pixel size must be 6 to 128, not 5"},
-                    BadOptionCase{"SizeLarge", with([](RenderOptions& o) { o.pixelSize = 129; }),
-                                  "The pixel size must be 6 to 128, not 129"},
-                    BadOptionCase{"Outline", with([](RenderOptions& o) { o.outline = 4; }),
+    testing::Values(BadOptionCase{"Outline", with([](RenderOptions& o) { o.outline = 4; }),
                                   "The outline must be 0 to 3, not 4"},
                     BadOptionCase{"ShadowX",
                                   with([](RenderOptions& o) { o.shadow = true, o.shadowX = -9; }),

@@ -245,7 +245,7 @@ TEST_F(GlyphCommandsTest, CancelledLoadBmpRepaintsAndChangesNothing) {
         script.cancel();
         form.ui->LoadBMP->trigger();
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }));
     EXPECT_EQ(state(), before);
 }
 

@@ -17,12 +17,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QUndoStack>
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace glyvern::test {
 namespace {
@@ -96,6 +98,14 @@ protected:
     }
 
     const TCharacter& docGlyph(int set, int index) { return form.Document.glyph(set, index); }
+    // 'A' made 40 × 40 blue, as a paste would.
+    void growA() {
+        TCharacter big;
+        setGlyph(big, 40, 40, std::vector<uint16_t>(40 * 40, 0x001F));
+        GlyphChange change;
+        change.replace(0, A, std::move(big));
+        form.Document.change(std::move(change), QStringLiteral("Grow 'A'"));
+    }
     QUndoStack& stack() { return form.Document.undoStack(); }
 
     std::vector<uint8_t> before;
@@ -172,6 +182,21 @@ TEST_F(GlyphEditorTest, OneStrokeIsOneUndoStepAndUndoGivesBackTheBytes) {
     EXPECT_NE(shown.pixelColor(pointOf(canvas, 2, 5)), colourOf(0x7FFF));
     form.findChild<QAction*>(QStringLiteral("miRedo"))->trigger();
     EXPECT_EQ(windowBytes(), after);
+
+    // The keys, pressed in the active editor, reach the one Undo and Redo: two actions on the
+    // same keys would be ambiguous and neither would run.
+    form.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    using KeyStep = std::tuple<Qt::Key, Qt::KeyboardModifiers, const std::vector<uint8_t>*>;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    for (const auto& [key, modifiers, expected] :
+         {KeyStep{Qt::Key_Z, ctrl, &before}, KeyStep{Qt::Key_Y, ctrl, &after},
+          KeyStep{Qt::Key_Z, ctrl, &before},
+          KeyStep{Qt::Key_Z, ctrl | Qt::ShiftModifier, &after}}) {
+        QTest::keyClick(&canvas, key, modifiers);
+        EXPECT_EQ(windowBytes(), *expected) << key << " " << modifiers;
+    }
 }
 
 TEST_F(GlyphEditorTest, ToolsChangeTheDocumentOnlyOnRelease) {
@@ -396,6 +421,75 @@ TEST_F(GlyphEditorTest, TheLargestGlyphAt32TimesPaintsAndDraws) {
                   QRegion(canvas.width() - 1280, canvas.height() - 1024, 1280, 1024));
     stroke(canvas, {pointOf(canvas, 254, 254), pointOf(canvas, 254, 254) + QPoint(100, 100)});
     EXPECT_EQ(docGlyph(0, Wide + 1).Pixels.back(), 0x7FFF);
+}
+
+// Fit is the largest zoom at which the whole glyph shows in the canvas's room: the canvas fits
+// the viewport and one step more would not.
+::testing::AssertionResult fitsTheRoom(const TfrmGlyphEditor& editor) {
+    const GlyphCanvas& canvas = *editor.Canvas;
+    const QSize room = editor.ui->CanvasArea->viewport()->size();
+    const QSize glyph = canvas.glyphSize();
+    const int z = canvas.zoom();
+    const QSize margins = QSize(2, 2) * GlyphCanvas::Margin;
+    const QSize shown = glyph * z + margins;
+    const QSize next = glyph * (z + 1) + margins;
+    const bool fits = shown.width() <= room.width() && shown.height() <= room.height();
+    const bool largest =
+        z == GlyphCanvas::MaxZoom || next.width() > room.width() || next.height() > room.height();
+    const QString label = QStringLiteral("Fit (%1\u00d7)").arg(z);
+    if (fits && largest && editor.fitting() && editor.ui->cbZoom->currentIndex() == 0 &&
+        editor.ui->cbZoom->currentText() == label)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "zoom " << z << " in a room of " << room.width() << " × " << room.height()
+           << ", zoom box '" << editor.ui->cbZoom->currentText().toStdString() << "'";
+}
+
+// In a real window the viewport gets its size after the editor is built and shown, and again
+// on every resize; Fit follows each, not only the size it had at first.
+TEST_F(GlyphEditorTest, FitFollowsTheCanvasRoomThroughShowResizesAndGlyphChanges) {
+    TfrmGlyphEditor& editor = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    EXPECT_TRUE(fitsTheRoom(editor));
+    // A glyph grown elsewhere (a paste, say) is fitted anew, now below the largest zoom.
+    growA();
+    EXPECT_TRUE(fitsTheRoom(editor)) << fitsTheRoom(editor).message();
+    EXPECT_LT(editor.zoom(), GlyphCanvas::MaxZoom);
+
+    const QSize sizes[] = {{1000, 800}, editor.minimumSize(), {700, 900}};
+    for (const QSize size : sizes) {
+        editor.resize(size);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bool(fitsTheRoom(editor)); }))
+            << fitsTheRoom(editor).message() << " at " << size.width() << " × " << size.height();
+    }
+    // So is another glyph.
+    editor.showGlyph(0, 5);
+    EXPECT_TRUE(fitsTheRoom(editor));
+
+    // A chosen zoom stays through a resize; the Fit item reads plain "Fit" then.
+    editor.setZoom(3);
+    editor.resize(1000, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor.zoom(), 3);
+    EXPECT_EQ(editor.ui->cbZoom->currentText(), QStringLiteral("3\u00d7"));
+    EXPECT_EQ(editor.ui->cbZoom->itemText(0), QStringLiteral("Fit"));
+    editor.findChild<QAction*>(QStringLiteral("actFit"))->trigger();
+    EXPECT_TRUE(fitsTheRoom(editor));
+}
+
+TEST_F(GlyphEditorTest, FitsTheRoomOfARememberedSize) {
+    // The size and place the editor had in an earlier run.
+    QWidget earlier;
+    earlier.setGeometry(40, 30, 760, 580);
+    QSettings().setValue(QStringLiteral("windows/glyphEditor"), earlier.saveGeometry());
+
+    growA();
+    TfrmGlyphEditor& editor = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    EXPECT_EQ(editor.size(), QSize(760, 580));
+    EXPECT_LT(editor.zoom(), GlyphCanvas::MaxZoom);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(fitsTheRoom(editor)); }))
+        << fitsTheRoom(editor).message();
 }
 
 // The canvas as it is meant to look, drawn the plain way with a painter: the window around, a

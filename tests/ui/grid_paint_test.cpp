@@ -1,11 +1,13 @@
 // The glyph grid as it paints through the glyph cell painter, which draws of each glyph only
 // what stays visible. The oracle is the same grid whose cells draw every glyph whole and
-// unclipped, each later cell covering what it covers: the two must agree pixel for pixel.
+// unclipped, each later cell covering what it covers: the two must agree pixel for pixel, at
+// every device pixel ratio, each glyph drawn whole in whole device pixels from its cell's corner.
 #include "qt_printers.h"
 
 #include "fonts/font_set.h"
 #include "fonts/glyph_bitmap.h"
 #include "platform/bitmap.h"
+#include "ui/DevicePixels.h"
 #include "ui/DrawGrid.h"
 #include "ui/GlyphCellPainter.h"
 #include "ui/MainForm.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <sstream>
 #include <string>
@@ -38,19 +41,18 @@ void drawWholeGlyph(QPainter& canvas, const QRect& rect, const QFont& gridFont,
     canvas.setFont(GlyphCellPainter::labelFont(gridFont));
     canvas.setPen(GlyphCellPainter::LabelColor);
     canvas.fillRect(rect, brush);
-    canvas.setBackgroundMode(Qt::OpaqueMode);
-    canvas.setBackground(brush);
+    canvas.save();
+    canvas.setClipRect(rect, Qt::IntersectClip); // the label stays in its cell
     canvas.drawText(rect, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
                     characterLabel(index + FirstCharCode));
-    canvas.setBackgroundMode(Qt::TransparentMode);
+    canvas.restore();
 
     Bitmap bitmap;
     bitmap.transparent = true;
     bitmap.transparentColor = 0x000000;
     CharacterToBitmap(set, static_cast<uint8_t>(index), bitmap);
     const QImage image = bitmapImage(bitmap);
-    if (!image.isNull())
-        canvas.drawImage(rect.topLeft(), image);
+    drawImageSnapped(canvas, rect.topLeft(), image, wholeScale(painterPixelRatio(canvas)));
 }
 
 // Random words with about one in blackOneIn black, bit 15 set at random.
@@ -115,8 +117,8 @@ struct SetCase {
 };
 
 // One grid as the main window sets it up, in a shown window so that it can take the focus,
-// painting either through the painter or the plain way.
-class GridPaint : public testing::TestWithParam<SetCase> {
+// painting either through the painter or the plain way, into images of a device pixel ratio.
+class GridPaint : public testing::TestWithParam<std::tuple<SetCase, qreal>> {
 protected:
     GridPaint() : grid(new DrawGrid(&window)) {
         grid->setColumnCount(16);
@@ -148,8 +150,10 @@ protected:
         grid->render(&image, region.boundingRect().topLeft(), region);
     }
 
-    static QImage blank() {
-        QImage image(579, 507, QImage::Format_RGB32);
+    QImage blank() const {
+        QImage image(static_cast<int>(std::ceil(579 * ratio)),
+                     static_cast<int>(std::ceil(507 * ratio)), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::magenta);
         return image;
     }
@@ -162,7 +166,8 @@ protected:
 
     QWidget window;
     DrawGrid* grid; // owned by window
-    TCharacterSet set = GetParam().make();
+    TCharacterSet set = std::get<0>(GetParam()).make();
+    qreal ratio = std::get<1>(GetParam());
     GlyphCellPainter painter;
     bool whole = false;
 };
@@ -251,9 +256,14 @@ TEST_P(GridPaint, FocusRectangleOnABigGlyphsCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, GridPaint,
-                         testing::Values(SetCase{"Largest", largestSet}, SetCase{"Mixed", mixedSet},
-                                         SetCase{"Random", randomSet}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::Combine(testing::Values(SetCase{"Largest", largestSet},
+                                                          SetCase{"Mixed", mixedSet},
+                                                          SetCase{"Random", randomSet}),
+                                          testing::Values(1.0, 1.25, 1.5, 1.75, 2.0, 3.0)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "At" +
+                                    std::to_string(static_cast<int>(std::get<1>(info.param) * 100));
+                         });
 
 // What the cache makes of one cell: the glyph clipped to the cell, the lines after the cell
 // only when something shows on them, and nothing at all when nothing shows.

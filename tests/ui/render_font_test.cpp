@@ -1,6 +1,8 @@
 // Edit > "Render set from font...": the dialog drives the renderer, and Apply is one undo step.
 #include "form_fixture.h"
+#include "support/bdf_fixtures.h"
 #include "ui/RenderFont.h"
+#include "ui/SizeSpinBox.h"
 #include "ui_MainForm.h"
 #include "ui_RenderFont.h"
 
@@ -75,6 +77,69 @@ TEST_F(RenderFontTest, CancelAndAFontThatCannotBeFoundChangeNothing) {
     EXPECT_FALSE(form.Modified);
     for (int i = 0; i < CharacterCount; ++i)
         EXPECT_EQ(form.Sets[0]->Characters[i].Pixels, before.Characters[i].Pixels) << i;
+}
+
+// A bitmap font has only its own sizes: the size box offers exactly those, and the usual range
+// again once an outline font is named.
+TEST_F(RenderFontTest, TheSizeBoxOffersABitmapFontsOwnSize) {
+    load(writeFont("Fonts.mul", 13));
+    const BdfFont font = eightByThirteen();
+    const std::string bdf = bdfText(font);
+    writeBytes(dir.file("8x13.bdf"), std::vector<uint8_t>(bdf.begin(), bdf.end()));
+    ModalScript script;
+    script.answer([&](QDialog& dialog) {
+        auto& d = dynamic_cast<TfrmRenderFont&>(dialog);
+        d.ui->edFont->setText(QString::fromStdString(dir.file("8x13.bdf")));
+        emit d.ui->edFont->editingFinished();
+        EXPECT_EQ(d.ui->seSize->minimum(), 13);
+        EXPECT_EQ(d.ui->seSize->maximum(), 13);
+        EXPECT_EQ(d.ui->seSize->value(), 13);
+        d.ui->seSize->stepBy(1);
+        EXPECT_EQ(d.ui->seSize->value(), 13);
+        EXPECT_TRUE(d.status().startsWith("Glyvern Test Regular: 9 glyphs, line 13, baseline 11;"))
+            << d.status().toStdString();
+        const TCharacter* a = nullptr;
+        for (const render::RenderedGlyph& g : d.rendered().value().glyphs)
+            a = g.index + 32 == 'A' ? &g.glyph : a;
+        EXPECT_EQ(a ? pictureOf(*a, 0x7FFF) : std::vector<std::string>{},
+                  placedRows(font, font.glyphs[2]));
+        d.ui->edFont->setText(QStringLiteral("DejaVu Sans"));
+        emit d.ui->edFont->editingFinished();
+        EXPECT_EQ(d.ui->seSize->minimum(), 6);
+        EXPECT_EQ(d.ui->seSize->maximum(), 128);
+        EXPECT_EQ(d.ui->seSize->value(), 13);
+        return int(QDialog::Rejected);
+    });
+    renderAction()->trigger();
+}
+
+TEST(RenderFontSizeBox, StepsThroughAndAcceptsOnlyTheOfferedSizes) {
+    SizeSpinBox box;
+    box.setRange(6, 128);
+    box.setValue(15);
+    box.offer({12, 14, 16});
+    EXPECT_EQ(box.value(), 14); // the nearest, the smaller on a tie
+    box.stepBy(1);
+    EXPECT_EQ(box.value(), 16);
+    box.stepBy(5);
+    EXPECT_EQ(box.value(), 16);
+    box.stepBy(-2);
+    EXPECT_EQ(box.value(), 12);
+    const std::pair<const char*, QValidator::State> typed[] = {
+        {"14", QValidator::Acceptable}, {"1", QValidator::Intermediate},
+        {"13", QValidator::Invalid},    {"2", QValidator::Invalid},
+        {"", QValidator::Intermediate},
+    };
+    for (const auto& [text, state] : typed) {
+        QString t = QString::fromLatin1(text);
+        int pos = t.size();
+        EXPECT_EQ(box.validate(t, pos), state) << text;
+    }
+    box.offer({});
+    EXPECT_EQ(box.minimum(), 6);
+    EXPECT_EQ(box.maximum(), 128);
+    box.stepBy(1);
+    EXPECT_EQ(box.value(), 13);
 }
 
 TEST(RenderFontPreview, ShowsTheSetInTheGridsLayoutAndTheSampleLine) {

@@ -1,0 +1,36 @@
+#pragma once
+
+// Where the tool windows open: beside the main window on a first opening, and always wholly on
+// the available area of a screen, the window manager's frame included.
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace glyvern {
+
+// The rectangles below are frames (a window with the window manager's frame around it) in
+// global coordinates; available is a screen's available area and is never empty.
+
+// frame shrunk where it is wider or taller than available, then moved the least distance that
+// puts it wholly inside available. An empty frame is taken as 1 × 1.
+QRect fittedFrame(const QRect& frame, const QRect& available);
+
+// Where a window with a frame of size opens first: at the right of mainFrame, tops level, where
+// it fits available there, else at its left where it fits there, else centred over mainFrame;
+// then fitted into available.
+QRect frameBeside(QSize size, const QRect& mainFrame, const QRect& available);
+
+// Moves, and where it must shrinks, window so that its frame lies wholly on the available area
+// of the screen it is most on (the primary screen when it is on none). A window not yet shown
+// has no frame to report; the frame of mainWindow, already on screen, stands in for its own.
+void keepOnScreen(QWidget& window, const QWidget& mainWindow);
+
+// Whether the window manager has framed window yet (never, where there is none).
+bool frameKnown(const QWidget& window);
+
+// Places window for a first opening beside mainWindow (see frameBeside) on mainWindow's screen.
+void placeBeside(QWidget& window, const QWidget& mainWindow);
+
+} // namespace glyvern
