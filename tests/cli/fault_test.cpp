@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <poll.h>
@@ -37,6 +38,7 @@ void setMode(const std::string& path, mode_t mode) {
 
 // The folder a case works in: f.mul (the font), A.bmp (a picture) and whatever the case adds.
 struct Scene {
+    explicit Scene(const std::string& base) : dir(base) {}
     TempDir dir;
     std::vector<std::string> args; // after the program's name; "@" stands for dir's path
     ChildOptions options;
@@ -243,7 +245,7 @@ TEST_P(Fault, KeepsTheOldFileAndLeavesNothingBehind) {
     const FaultCase& c = GetParam();
     if (c.nonRoot && !test::nonRootUnavailable().empty())
         GTEST_SKIP() << test::nonRootUnavailable();
-    Scene s;
+    Scene s(c.nonRoot ? test::folderForNonRoot() : std::filesystem::temp_directory_path().string());
     test::writeBytes(s.dir.file("f.mul"), test::faultFontBytes());
     test::writeBytes(s.dir.file("A.bmp"), test::faultPictureBytes());
     if (c.nonRoot) {

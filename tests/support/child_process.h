@@ -17,7 +17,10 @@ std::string runWithFileSizeLimit(long fileSizeLimit, const std::function<std::st
 struct ChildOptions {
     std::string folder;      // the working folder; the current one when empty
     long fileSizeLimit = -1; // RLIMIT_FSIZE when not negative; SIGXFSZ keeps its default (POSIX)
-    bool asNonRoot = false;  // as root, drop to the user nobody; as anyone else, stay so (POSIX)
+    // As root, drop to the user nobody and run a copy of the program from a folder of its own
+    // that nobody can reach (the build may sit where nobody cannot pass, as in /root); as anyone
+    // else, stay so (POSIX).
+    bool asNonRoot = false;
 };
 
 struct ChildResult {
@@ -30,6 +33,8 @@ struct ChildResult {
 // A program running in a child process with no standard input, its outputs collected.
 class ChildProgram {
 public:
+    // Throws, saying which step failed and why, when the program cannot be started (POSIX: no
+    // working folder, a limit refused, no such program ...).
     ChildProgram(const std::vector<std::string>& argv, const ChildOptions& options = {});
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
@@ -54,5 +59,9 @@ ChildResult runProgram(const std::vector<std::string>& argv, const ChildOptions&
 std::string nonRootUnavailable();
 // Makes path the non-root child's own (chown to nobody when the tests run as root).
 void giveToNonRoot(const std::string& path);
+// Where to make the folders a non-root child works in (POSIX): as root, the system's temporary
+// folder when nobody can pass through every folder on its path, else /tmp when nobody can; as
+// anyone else, the system's temporary folder. Throws when neither is open to nobody.
+std::string folderForNonRoot();
 
 } // namespace glyvern::test

@@ -110,7 +110,9 @@ ModalWatch::ModalWatch(std::function<void(QWidget*)> action, bool mustCome)
     const QPointer<QWidget> before = QApplication::activeModalWidget();
     QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this, before, action] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == before)
+        // Only once the window system has activated it has it its focus, which keys sent to it
+        // rely on; on a busy machine that can take several ticks after it is shown.
+        if (!modal || modal == before || QApplication::activeWindow() != modal)
             return;
         // Stopped first: the action may run a loop of its own that would fire it again.
         timer_->stop();

@@ -61,7 +61,8 @@ private:
 };
 
 // Watches, from the event loop, for the next modal widget to become active (the top of the
-// modal stack, other than the one active when the watch began) and calls action with it, once;
+// modal stack, other than the one active when the watch began, and the active window, so that
+// it has its focus) and calls action with it, once;
 // for tests that drive the real dialogs. A watch that must see one and has seen none when it
 // ends fails the test.
 class ModalWatch {

@@ -12,16 +12,18 @@
 
 namespace glyvern::test {
 
-TempDir::TempDir() {
+TempDir::TempDir() : TempDir(utf8FromPath(std::filesystem::temp_directory_path())) {}
+
+TempDir::TempDir(const std::string& base) {
     static std::mt19937 random{std::random_device{}()};
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
     for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-        const std::filesystem::path candidate = base / ("glyvern-test-" + std::to_string(random()));
+        const std::filesystem::path candidate =
+            pathFromUtf8(base) / ("glyvern-test-" + std::to_string(random()));
         if (std::filesystem::create_directory(candidate))
             path_ = utf8FromPath(candidate);
     }
     if (path_.empty())
-        throw std::runtime_error("cannot make a temporary folder under " + utf8FromPath(base));
+        throw std::runtime_error("cannot make a temporary folder under " + base);
 }
 
 TempDir::~TempDir() {

@@ -2,8 +2,10 @@
 // (fork, file-size limits, another user) is refused with a reason; tests of it skip there.
 #include "support/child_process.h"
 
+#include "platform/utf8_path.h"
 #include "platform/windows/wide_text.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 #include <windows.h>
@@ -131,5 +133,9 @@ std::string nonRootUnavailable() {
 }
 
 void giveToNonRoot(const std::string&) {}
+
+std::string folderForNonRoot() {
+    return utf8FromPath(std::filesystem::temp_directory_path());
+}
 
 } // namespace glyvern::test
