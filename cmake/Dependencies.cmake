@@ -14,29 +14,46 @@ endif()
 
 enable_language(C)
 include(FetchContent)
-set(debian_pool http://deb.debian.org/debian/pool/main)
-set(debian_snapshot https://snapshot.debian.org/archive/debian/20250520T000000Z/pool/main)
+
+# The archives scripts/fetch-sources put into the source cache, each checked by the SHA-256
+# pinned beside its name in cmake/windows-sources.txt.
+if(DEFINED ENV{GLYVERN_CACHE})
+    set(glyvern_cache_default $ENV{GLYVERN_CACHE})
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+    set(glyvern_cache_default $ENV{XDG_CACHE_HOME}/glyvern)
+else()
+    set(glyvern_cache_default $ENV{HOME}/.cache/glyvern)
+endif()
+set(GLYVERN_SOURCE_CACHE ${glyvern_cache_default}/sources CACHE PATH
+    "Folder of Debian's source archives for the Windows build (scripts/fetch-sources)")
+file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/windows-sources.txt glyvern_source_pins REGEX "^[^#]")
+function(glyvern_debian_source name file)
+    foreach(pin ${glyvern_source_pins})
+        string(REPLACE " " ";" fields "${pin}")
+        list(GET fields 2 pinned_file)
+        list(GET fields 3 pinned_sha)
+        if(pinned_file STREQUAL file)
+            set(archive ${GLYVERN_SOURCE_CACHE}/${file})
+            if(NOT EXISTS ${archive})
+                message(FATAL_ERROR "${archive} is missing: run scripts/fetch-sources first "
+                                    "(scripts/deps windows does)")
+            endif()
+            FetchContent_Declare(${name} URL ${archive} URL_HASH SHA256=${pinned_sha}
+                                 DOWNLOAD_EXTRACT_TIMESTAMP ON)
+            return()
+        endif()
+    endforeach()
+    message(FATAL_ERROR "${file} is not pinned in cmake/windows-sources.txt")
+endfunction()
 
 set(ZLIB_USE_STATIC_LIBS ON) # into the .exe, as everything else
 find_package(ZLIB REQUIRED) # libz-mingw-w64-dev
 
-FetchContent_Declare(spng
-    URL ${debian_pool}/libs/libspng/libspng_0.7.3.orig.tar.gz
-        ${debian_snapshot}/libs/libspng/libspng_0.7.3.orig.tar.gz
-    URL_HASH SHA256=a50cadbe808ffda1a7fab17d145f52a23b163f34b3eb3696c7ecb5a52340fc1d
-    DOWNLOAD_EXTRACT_TIMESTAMP ON)
-FetchContent_Declare(freetype
-    URL ${debian_pool}/f/freetype/freetype_2.12.1+dfsg.orig.tar.xz
-        ${debian_snapshot}/f/freetype/freetype_2.12.1+dfsg.orig.tar.xz
-    URL_HASH SHA256=7dedb6b9adf331559daea614a83b8de42a753e685ec8e1c4bdb4529eb880b0d1
-    DOWNLOAD_EXTRACT_TIMESTAMP ON)
+glyvern_debian_source(spng libspng_0.7.3.orig.tar.gz)
+glyvern_debian_source(freetype freetype_2.12.1+dfsg.orig.tar.xz)
 # Debian's own changes to it, security fixes among them, so that the Windows tool draws with
 # the FreeType the Linux one has.
-FetchContent_Declare(freetype_debian
-    URL ${debian_pool}/f/freetype/freetype_2.12.1+dfsg-5+deb12u4.debian.tar.xz
-        ${debian_snapshot}/f/freetype/freetype_2.12.1+dfsg-5+deb12u4.debian.tar.xz
-    URL_HASH SHA256=c625a97a78e4c74acd32e5b63b3973c9ea8a5c3d7b7f8f7c02def4421589c61b
-    DOWNLOAD_EXTRACT_TIMESTAMP ON)
+glyvern_debian_source(freetype_debian freetype_2.12.1+dfsg-5+deb12u4.debian.tar.xz)
 # Those of Debian's patches that touch the library (the others change its documentation and
 # demo programs, which this archive leaves out), in the order of Debian's series file.
 set(freetype_debian_patches
@@ -48,10 +65,8 @@ set(freetype_debian_patches
     get_colr_glyph_paint.patch
     Minimal-stop-gap-fix-for-CVE-2025-27363.patch)
 
-# FreeType as a static library with none of the system's codec libraries. Its default module
-# set (include/freetype/config/ftmodule.h) has every font driver, the bitmap ones (BDF, PCF,
-# Windows FNT) too, and its gzip module reads .pcf.gz through the zlib copy FreeType carries,
-# so the Windows tool reads the bitmap fonts the Linux one does.
+# FreeType as a static library with none of its optional codecs: the fonts it reads here are
+# plain TrueType and OpenType.
 set(FT_DISABLE_ZLIB ON CACHE BOOL "" FORCE)
 set(FT_DISABLE_BZIP2 ON CACHE BOOL "" FORCE)
 set(FT_DISABLE_PNG ON CACHE BOOL "" FORCE)
