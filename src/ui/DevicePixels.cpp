@@ -37,14 +37,6 @@ QPoint devicePoint(const QPainter& painter, const QPointF& point) {
     return QPoint(qRound(p.x()), qRound(p.y()));
 }
 
-QRect deviceRect(const QPainter& painter, const QRectF& rect) {
-    // Qt's raster engine rounds each edge of a filled rectangle to the nearest device pixel.
-    const QRectF r = painter.deviceTransform().mapRect(rect);
-    const QPoint topLeft(qRound(r.left()), qRound(r.top()));
-    const QPoint end(qRound(r.right()), qRound(r.bottom()));
-    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
-}
-
 QRect deviceRectCovering(const QPainter& painter, const QRectF& rect) {
     return painter.deviceTransform().mapRect(rect).toAlignedRect();
 }
@@ -63,13 +55,6 @@ void drawDeviceImage(QPainter& painter, const QPoint& at, const QImage& image,
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(at, from.size()), image, from);
     painter.restore();
-}
-
-void drawImageSnapped(QPainter& painter, const QPointF& point, const QImage& image, int scale) {
-    if (image.isNull())
-        return;
-    drawDeviceImage(painter, devicePoint(painter, point),
-                    scale > 1 ? magnified(image, scale) : image);
 }
 
 QImage magnified(const QImage& image, int factor) {

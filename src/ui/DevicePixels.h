@@ -28,8 +28,6 @@ qreal painterPixelRatio(const QPainter& painter);
 // The device pixel nearest to where point (painter's coordinates) lands: the corner Qt gives a
 // rectangle filled from there, so glyphs snapped here line up with the cells filled behind them.
 QPoint devicePoint(const QPainter& painter, const QPointF& point);
-// The device pixels Qt fills for rect (painter's coordinates).
-QRect deviceRect(const QPainter& painter, const QRectF& rect);
 
 // Every device pixel rect (painter's coordinates) touches: what a paint of rect must cover.
 QRect deviceRectCovering(const QPainter& painter, const QRectF& rect);
@@ -42,10 +40,6 @@ void useDevicePixels(QPainter& painter);
 // whatever painter's transformation and image's own device pixel ratio; never smoothed.
 void drawDeviceImage(QPainter& painter, const QPoint& at, const QImage& image,
                      const QRect& source = QRect());
-
-// Draws image with its top-left at point (painter's coordinates) snapped to a whole device
-// pixel, each of its pixels a square of scale device pixels, never smoothed.
-void drawImageSnapped(QPainter& painter, const QPointF& point, const QImage& image, int scale);
 
 // image with every pixel repeated into a factor × factor square (factor at least 1).
 QImage magnified(const QImage& image, int factor);

@@ -52,7 +52,10 @@ void drawWholeGlyph(QPainter& canvas, const QRect& rect, const QFont& gridFont,
     bitmap.transparentColor = 0x000000;
     CharacterToBitmap(set, static_cast<uint8_t>(index), bitmap);
     const QImage image = bitmapImage(bitmap);
-    drawImageSnapped(canvas, rect.topLeft(), image, wholeScale(painterPixelRatio(canvas)));
+    // The whole glyph from the cell's corner snapped to a device pixel, each pixel an even square.
+    if (!image.isNull())
+        drawDeviceImage(canvas, devicePoint(canvas, rect.topLeft()),
+                        magnified(image, wholeScale(painterPixelRatio(canvas))));
 }
 
 // Random words with about one in blackOneIn black, bit 15 set at random.
