@@ -15,6 +15,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# GCC's interprocedural register allocation trusts what it saw of an inline function in one
+# object, but the linker keeps one copy of it from whichever object came first: Qt's QRandomGenerator
+# then ran std::mt19937's copy from our code, which used registers it assumed kept, and wrote
+# through a stale pointer. Off for everything built with this file, Qt included.
+set(CMAKE_C_FLAGS_INIT "-fno-ipa-ra")
+set(CMAKE_CXX_FLAGS_INIT "-fno-ipa-ra")
+
 # One .exe that runs on its own: the C and C++ runtimes and winpthread linked in.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 

@@ -1,5 +1,6 @@
 // Glyvern: an editor for the bitmap fonts of a game client's font file.
 
+#include "app/console_output.h"
 #include "platform/save_interrupt.h"
 #include "ui/Application.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
     {
         // --help and --version need no display, so they are answered before there is one.
         QCoreApplication commandLine(argc, argv);
+        if (argc > 1)
+            glyvern::useParentConsole();
         glyvern::describeApplication();
         if (const std::optional<int> status =
                 glyvern::parseCommandLine(commandLine.arguments(), files))

@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* Usage =
     "usage: glyvern-cli COMMAND ARGUMENTS\n"
+    "       glyvern-cli --help | -h      this text (also after a command)\n"
+    "       glyvern-cli --version        the program's name and version\n"
     "  info FONTFILE [--json]            sets, glyph counts and sizes, and the file's size\n"
     "  export FONTFILE SET CODE OUT.bmp|OUT.png [--format bmp|png]\n"
     "                                    one glyph as a BMP or PNG picture\n"
@@ -119,6 +121,12 @@ std::string valueName(const std::string& option) {
     return "a value";
 }
 
+// "but 2 arguments were given", for a command given the wrong number of them.
+std::string butGiven(size_t count) {
+    return "but " + std::to_string(count) +
+           (count == 1 ? " argument was given" : " arguments were given");
+}
+
 std::string joined(const std::vector<const char*>& words) {
     std::string text;
     for (const char* w : words)
@@ -172,18 +180,12 @@ Invocation parse(const std::vector<std::string>& args) {
             throw UsageError("unknown option '" + arg + "' for " + inv.command);
         }
     }
-    if (s.more && inv.operands.size() < s.operands.size()) {
-        throw UsageError(
-            inv.command + " takes " + joined(s.operands) + " " + s.more + ", but " +
-            std::to_string(inv.operands.size()) +
-            (inv.operands.size() == 1 ? " argument was given" : " arguments were given"));
-    }
-    if (!s.more && inv.operands.size() != s.operands.size()) {
-        throw UsageError(
-            inv.command + " takes " + joined(s.operands) + ", but " +
-            std::to_string(inv.operands.size()) +
-            (inv.operands.size() == 1 ? " argument was given" : " arguments were given"));
-    }
+    if (s.more && inv.operands.size() < s.operands.size())
+        throw UsageError(inv.command + " takes " + joined(s.operands) + " " + s.more + ", " +
+                         butGiven(inv.operands.size()));
+    if (!s.more && inv.operands.size() != s.operands.size())
+        throw UsageError(inv.command + " takes " + joined(s.operands) + ", " +
+                         butGiven(inv.operands.size()));
     return inv;
 }
 
@@ -377,6 +379,25 @@ bool isHelp(const std::string& arg) {
     return arg == "-h" || arg == "--help";
 }
 
+// "--version" stands alone: anything after it is a mistake, as for a command given too much.
+void printVersion(const std::vector<std::string>& args, std::ostream& out) {
+    if (args.size() > 1)
+        throw UsageError("--version takes no arguments, " + butGiven(args.size() - 1));
+    out << "glyvern-cli " << GLYVERN_VERSION << "\n";
+}
+
+void runCommand(const std::vector<std::string>& args, std::ostream& out) {
+    if (args.empty())
+        throw UsageError("no command given");
+    if (args[0] == "--version") {
+        printVersion(args, out);
+        return;
+    }
+    const Invocation inv = parse(args);
+    checkOperands(inv);
+    dispatch(inv, out);
+}
+
 } // namespace
 
 std::optional<SheetCell> parseCell(const std::string& text) {
@@ -445,11 +466,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
     }
     try {
-        if (args.empty())
-            throw UsageError("no command given");
-        const Invocation inv = parse(args);
-        checkOperands(inv);
-        dispatch(inv, out);
+        runCommand(args, out);
         out.flush();
         if (!out)
             throw Error("Cannot write to standard output");

@@ -11,6 +11,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QTextStream>
 #include <QTimer>
 
@@ -68,6 +69,7 @@ void describeApplication() {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     describeApplication();
+    EditorSettings::usePortableFile(applicationDirPath());
 }
 
 TApplication::~TApplication() = default;
@@ -96,6 +98,19 @@ void TApplication::createForms() {
     EditorSettings::rememberPlace(*frmLetterEditor_, QStringLiteral("colourEditor"), *frmMain_);
     frmMain_->frmAbout = frmAbout_.get();
     frmMain_->frmLetterEditor = frmLetterEditor_.get();
+#ifndef QT_NO_SESSIONMANAGER
+    // Windows shutting down or the user logging off: the question closing the window asks, and
+    // a cancel (or a save that fails) asks the system to wait.
+    connect(this, &QGuiApplication::commitDataRequest, frmMain_.get(),
+            [form = frmMain_.get()](QSessionManager& manager) {
+                if (!manager.allowsInteraction())
+                    return;
+                const bool mayEnd = form->mayEndSession();
+                manager.release();
+                if (!mayEnd)
+                    manager.cancel();
+            });
+#endif
 }
 
 std::optional<int> parseCommandLine(const QStringList& arguments, QStringList& files) {

@@ -6,12 +6,14 @@
 #include <QDataStream>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRect>
 #include <QSettings>
 #include <QVariant>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 
 namespace glyvern {
@@ -21,6 +23,19 @@ namespace {
 const QString RecentKey = QStringLiteral("recentFiles");
 const QString FontFileKey = QStringLiteral("dialogs/lastFontFile");
 const QString PictureFolderKey = QStringLiteral("dialogs/pictureFolder");
+const QString PortableFileName = QStringLiteral("glyvern.ini");
+
+QString& portablePath() {
+    static QString path;
+    return path;
+}
+
+// The settings in use: the portable file when there is one, else the desktop's usual store.
+std::unique_ptr<QSettings> openSettings() {
+    if (!portablePath().isEmpty())
+        return std::make_unique<QSettings>(portablePath(), QSettings::IniFormat);
+    return std::make_unique<QSettings>();
+}
 
 // A remembered path, or nothing when the settings hold something else there.
 QString pathValue(const QSettings& settings, const QString& key) {
@@ -46,8 +61,7 @@ QStringList cleanList(const QStringList& paths) {
 }
 
 void writeRecent(const QStringList& paths) {
-    QSettings settings;
-    settings.setValue(RecentKey, cleanList(paths));
+    openSettings()->setValue(RecentKey, cleanList(paths));
 }
 
 QString placeKey(const QString& key) {
@@ -103,7 +117,7 @@ public:
             settling_ = false;
             keepOnScreen(*window, *mainWindow_);
         } else if (event->type() == QEvent::Hide && shown_) {
-            QSettings().setValue(key_, window->saveGeometry());
+            openSettings()->setValue(key_, window->saveGeometry());
         }
         return false;
     }
@@ -116,7 +130,7 @@ private:
     }
 
     bool restore(QWidget& window) const {
-        const QVariant place = QSettings().value(key_);
+        const QVariant place = openSettings()->value(key_);
         return place.typeId() == QMetaType::QByteArray && wholeGeometry(place.toByteArray()) &&
                window.restoreGeometry(place.toByteArray());
     }
@@ -130,9 +144,9 @@ private:
 } // namespace
 
 std::optional<std::pair<int, QColor>> EditorSettings::background() {
-    const QSettings settings;
-    const QVariant kind = settings.value(QStringLiteral("view/background"));
-    const QColor custom(settings.value(QStringLiteral("view/customBackground")).toString());
+    const std::unique_ptr<QSettings> settings = openSettings();
+    const QVariant kind = settings->value(QStringLiteral("view/background"));
+    const QColor custom(settings->value(QStringLiteral("view/customBackground")).toString());
     bool number = false;
     const int value = kind.toString().toInt(&number);
     if (!number || value < 0 || value > 4)
@@ -141,9 +155,9 @@ std::optional<std::pair<int, QColor>> EditorSettings::background() {
 }
 
 void EditorSettings::setBackground(int kind, const QColor& custom) {
-    QSettings settings;
-    settings.setValue(QStringLiteral("view/background"), kind);
-    settings.setValue(QStringLiteral("view/customBackground"), custom.name());
+    const std::unique_ptr<QSettings> settings = openSettings();
+    settings->setValue(QStringLiteral("view/background"), kind);
+    settings->setValue(QStringLiteral("view/customBackground"), custom.name());
 }
 
 void EditorSettings::rememberPlace(QWidget& window, const QString& key, const QWidget& mainWindow) {
@@ -151,8 +165,7 @@ void EditorSettings::rememberPlace(QWidget& window, const QString& key, const QW
 }
 
 QStringList EditorSettings::recentFiles() {
-    const QSettings settings;
-    const QVariant value = settings.value(RecentKey);
+    const QVariant value = openSettings()->value(RecentKey);
     QStringList paths;
     if (value.typeId() == QMetaType::QStringList)
         paths = value.toStringList();
@@ -189,19 +202,29 @@ void EditorSettings::clearRecentFiles() {
 }
 
 QString EditorSettings::lastFontFile() {
-    return pathValue(QSettings(), FontFileKey);
+    return pathValue(*openSettings(), FontFileKey);
 }
 
 void EditorSettings::setLastFontFile(const QString& path) {
-    QSettings().setValue(FontFileKey, path);
+    openSettings()->setValue(FontFileKey, path);
 }
 
 QString EditorSettings::pictureFolder() {
-    return pathValue(QSettings(), PictureFolderKey);
+    return pathValue(*openSettings(), PictureFolderKey);
 }
 
 void EditorSettings::setPictureFolder(const QString& folder) {
-    QSettings().setValue(PictureFolderKey, folder);
+    openSettings()->setValue(PictureFolderKey, folder);
+}
+
+bool EditorSettings::usePortableFile(const QString& folder) {
+    const QFileInfo file(QDir(folder).filePath(PortableFileName));
+    portablePath() = !folder.isEmpty() && file.isFile() ? file.absoluteFilePath() : QString();
+    return !portablePath().isEmpty();
+}
+
+QString EditorSettings::portableFile() {
+    return portablePath();
 }
 
 } // namespace glyvern

@@ -12,8 +12,9 @@ class QWidget;
 namespace glyvern {
 
 // What the editor remembers between runs, kept through QSettings in the desktop's usual place
-// (the application object names it). Whatever the settings hold is checked on reading: a value
-// of the wrong kind, or a settings file that cannot be read, reads as nothing remembered.
+// (the application object names it) or in a portable copy's own file. Whatever the settings hold is
+// checked on reading: a value of the wrong kind, or a settings file that cannot be read, reads as
+// nothing remembered.
 class EditorSettings {
 public:
     static constexpr int MaxRecentFiles = 8;
@@ -43,6 +44,14 @@ public:
     // remembered (or nonsense) the window opens beside mainWindow. Every later show keeps it
     // on a screen too.
     static void rememberPlace(QWidget& window, const QString& key, const QWidget& mainWindow);
+
+    // Keeps everything above in folder's glyvern.ini when that file is there, so that a copy
+    // run from a stick carries its settings with it and leaves none behind; otherwise in the
+    // desktop's usual store. The application object asks it of the program's own folder.
+    // Returns whether the file is used.
+    static bool usePortableFile(const QString& folder);
+    // The portable settings file in use, or nothing.
+    static QString portableFile();
 };
 
 } // namespace glyvern

@@ -17,7 +17,12 @@ QFileDialog* makeFileDialog(QWidget* parent, const QString& name, const QString&
                             QFileDialog::AcceptMode mode) {
     auto* dialog = new QFileDialog(parent, title);
     dialog->setObjectName(name);
+#ifndef _WIN32
+    // Qt's own on Linux, the same on every desktop; Windows users get Explorer's, which
+    // knows their libraries and network places (tests run offscreen, which has none, and so
+    // drive Qt's there too).
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+#endif
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setAcceptMode(mode);
     // A name typed for a file that does not exist is taken as it is; Load reports it.

@@ -893,6 +893,12 @@ bool TfrmMain::settleUnsavedChanges() {
     return false;
 }
 
+bool TfrmMain::mayEndSession() {
+    bool settled = false;
+    runHandler([&] { settled = settleUnsavedChanges(); });
+    return settled;
+}
+
 // As the platform executes an action: its handler runs when the action is enabled, and a
 // failure passes to the caller.
 void TfrmMain::executeSave() {

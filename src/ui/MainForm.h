@@ -65,9 +65,9 @@ public:
     // The form's controls and actions under their form names (ui->FontNum, ui->miSave ...).
     std::unique_ptr<Ui::TfrmMain> ui;
     // The two file dialogs live as long as the window, so each keeps its filter, folder and last
-    // name from one command to the next. Qt's own dialogs, not the desktop's, so that tests
-    // can drive them. Each is made on first use: building a file dialog costs more than the
-    // rest of the window, and start-up should not wait for it.
+    // name from one command to the next. Qt's own dialogs on Linux, Explorer's on Windows (see
+    // makeFileDialog); offscreen, where tests drive them, Qt's. Each is made on first use: building
+    // a file dialog costs more than the rest of the window, and start-up should not wait for it.
     QFileDialog& OpenDialog();
     QFileDialog& SaveDialog();
     // The glyph menu (Save BMP, Load BMP, then Cut, Copy, Paste and Delete). Not the grid's
@@ -123,6 +123,10 @@ public:
     void miImportSheetClick();
     // Lets event close the window unless unsaved changes must be kept: asks first when Modified.
     void FormClose(QCloseEvent* event);
+    // The session is ending with the window open: asks as FormClose does, and returns whether
+    // it may end (nothing unsaved, saved, or let go); false on Cancel or a save that failed,
+    // whose message has been shown.
+    bool mayEndSession();
     // Loads the font file at path as File > Load... would, after the question about unsaved
     // changes has been settled.
     void openFile(const QString& path);

@@ -79,6 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"FlagGivenAValue",
                   {"info", "FONT", "--json=yes"},
                   "unknown option '--json=yes' for info."},
+        UsageCase{"VersionWithAnArgument",
+                  {"--version", "FONT"},
+                  "--version takes no arguments, but 1 argument was given."},
+        UsageCase{"VersionAfterACommand",
+                  {"info", "FONT", "--version"},
+                  "unknown option '--version' for info."},
+        UsageCase{"VersionGivenAValue", {"--version=1"}, "unknown option '--version=1'"},
         UsageCase{"TooFewOperands", {"info"}, "info takes FONTFILE, but 0 arguments were given."},
         UsageCase{"TooManyOperands",
                   {"export", "FONT", "0", "65", "a.bmp", "b.bmp"},
@@ -174,6 +181,24 @@ INSTANTIATE_TEST_SUITE_P(Forms, Help,
                                          std::vector<std::string>{"-h"},
                                          std::vector<std::string>{"sample", "x.mul", "-h"},
                                          std::vector<std::string>{"frobnicate", "--help"}));
+
+// The version is the project's, the one the editor's --version prints too.
+TEST(Version, PrintsTheProjectVersionAloneAndTouchesNothing) {
+    TempDir dir;
+    const test::ProgramResult r = runCli({"--version"}, dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string("glyvern-cli ") + GLYVERN_PROJECT_VERSION + "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(dir.entries().empty());
+}
+
+TEST(Version, HelpBesideItWins) {
+    TempDir dir;
+    const test::ProgramResult r = runCli({"--version", "--help"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, std::string(UsageStart).size()), UsageStart);
+    EXPECT_NE(r.out.find("glyvern-cli --version "), std::string::npos);
+}
 
 TEST(Help, AfterDoubleDashIsAnOperand) {
     TempDir dir;

@@ -10,3 +10,13 @@
 #else
 #define SKIP_ON_WINDOWS(why) static_cast<void>(0)
 #endif
+
+// Marks a test that measures or reads text as a font draws it. The editor's tests run under Qt's
+// offscreen platform on Windows too, which finds no font there and draws every character as a
+// box; the real-window tests under Wine show the text drawn.
+#ifdef _WIN32
+#define SKIP_TEXT_ON_WINDOWS()                                                                     \
+    GTEST_SKIP() << "Qt's offscreen platform for Windows has no fonts: text is drawn as boxes"
+#else
+#define SKIP_TEXT_ON_WINDOWS() static_cast<void>(0)
+#endif

@@ -20,7 +20,7 @@ TempDir::TempDir(const std::string& base) {
         const std::filesystem::path candidate =
             pathFromUtf8(base) / ("glyvern-test-" + std::to_string(random()));
         if (std::filesystem::create_directory(candidate))
-            path_ = utf8FromPath(candidate);
+            path_ = utf8FromPath(candidate.generic_u8string());
     }
     if (path_.empty())
         throw std::runtime_error("cannot make a temporary folder under " + base);

@@ -7,7 +7,8 @@
 namespace glyvern::test {
 
 // A fresh folder under the system's temporary folder, or under base, removed with its content at
-// the end.
+// the end. Its path separates names with '/' on Windows too, as Qt's names of files do, so that
+// a path a test makes reads the same as the one the editor shows.
 class TempDir {
 public:
     TempDir();

@@ -1,6 +1,7 @@
 // The About window: its look, its links, the underline rules and how it closes.
 
 #include "support/modal_script.h"
+#include "support/system_skips.h"
 #include "ui/About.h"
 #include "ui/FormSettings.h"
 #include "ui/MainForm.h"
@@ -47,6 +48,7 @@ protected:
 };
 
 TEST_F(AboutTest, WindowHasItsCaptionFixedClientSizeAndDialogBorder) {
+    SKIP_TEXT_ON_WINDOWS();
     show();
     EXPECT_EQ(about.windowTitle(), "About");
     EXPECT_EQ(about.size(), QSize(188, 121));
@@ -76,6 +78,7 @@ void PrintTo(const Control& c, std::ostream* os) {
 class AboutControl : public AboutTest, public testing::WithParamInterface<Control> {};
 
 TEST_P(AboutControl, SitsAtItsPlaceWithItsTextWhole) {
+    SKIP_TEXT_ON_WINDOWS();
     auto* control = about.findChild<QWidget*>(GetParam().name);
     ASSERT_TRUE(control);
     const QRect place = GetParam().geometry;
@@ -154,6 +157,7 @@ TEST_F(AboutTest, OnlyAClickOnALinkOpensAnything) {
 
 // A walk of the mouse over the window, with the underlines expected after each step.
 TEST_F(AboutTest, ALinkStaysUnderlinedUntilAMoveOverTheBackgroundOrLabel1) {
+    SKIP_TEXT_ON_WINDOWS();
     show();
     struct Step {
         const char* over;

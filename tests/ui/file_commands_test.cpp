@@ -1,6 +1,14 @@
 // The file commands Load, Save, Save as and Exit, the close question, and their state.
 
 #include "form_fixture.h"
+#include "platform/errors.h"
+#include "platform/utf8_path.h"
+#include "support/system_errors.h"
+#include "support/system_skips.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,12 +21,19 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <QDir>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 
 namespace glyvern::test {
 namespace {
+
+// The system's reason for a name in a folder that is not there, as messages show it.
+QString missingReason() {
+    return QString::fromStdString(missingFolderReason());
+}
 
 namespace fs = std::filesystem;
 
@@ -131,6 +146,8 @@ class FailedLoadTest : public MainFormTest, public testing::WithParamInterface<F
 
 TEST_P(FailedLoadTest, KeepsTheWindowAsItWas) {
     const FailedLoad& c = GetParam();
+    if (c.name == std::string("UnreadableOverLoaded"))
+        SKIP_ON_WINDOWS("a file that opens but cannot be read is /proc/self/mem");
     QString earlier;
     if (c.loadedBefore) {
         earlier = writeFont("fonts.mul", 1);
@@ -202,7 +219,7 @@ TEST_F(MainFormTest, FailedSaveKeepsModifiedAndSaveEnabled) {
     script.press("OK");
     form.ui->miSave->trigger();
     ASSERT_EQ(script.seen().size(), 1u);
-    EXPECT_EQ(script.seen()[0].text, "Cannot create file " + path + ": No such file or directory.");
+    EXPECT_EQ(script.seen()[0].text, "Cannot create file " + path + ": " + missingReason() + ".");
     EXPECT_EQ(commandState(form), (CommandState{true, true, true}));
     EXPECT_EQ(form.FileName, path);
 }
@@ -218,7 +235,7 @@ TEST_F(MainFormTest, FailedSaveAsKeepsTheNewNameForTheNextSave) {
     form.ui->miSaveAs->trigger();
     ASSERT_EQ(script.seen().size(), 2u);
     EXPECT_EQ(script.seen()[1].text,
-              "Cannot create file " + unreachable + ": No such file or directory.");
+              "Cannot create file " + unreachable + ": " + missingReason() + ".");
     EXPECT_EQ(form.FileName, unreachable);
     EXPECT_EQ(commandState(form), (CommandState{true, true, true}));
 }
@@ -280,6 +297,62 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"CancelByExit", true, "Cancel", true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The session ending (Windows shutting down, the user logging off) with the window open: the
+// question closing asks, and its answer decides whether the session may end.
+struct SessionEndCase {
+    const char* name;
+    bool modified;
+    const char* answer; // null: no question may come
+    bool mayEnd;
+    bool saves;
+};
+
+void PrintTo(const SessionEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SessionEndTest : public MainFormTest, public testing::WithParamInterface<SessionEndCase> {};
+
+TEST_P(SessionEndTest, AsksOnlyWhenModifiedAndEndsUnlessCancelled) {
+    const SessionEndCase& c = GetParam();
+    const QString path = writeFont("fonts.mul", 1);
+    load(path);
+    if (c.modified)
+        import();
+    const std::vector<uint8_t> onDisk = bytesOf(path);
+    showAndActivate(form);
+
+    ModalScript script;
+    if (c.answer)
+        script.press(c.answer);
+    EXPECT_EQ(form.mayEndSession(), c.mayEnd);
+
+    EXPECT_EQ(script.titles(), c.answer ? QStringList{"Confirm"} : QStringList{});
+    EXPECT_EQ(bytesOf(path), c.saves ? windowBytes() : onDisk);
+    EXPECT_EQ(form.Modified, c.modified && !c.saves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SessionEndTest,
+                         testing::Values(SessionEndCase{"Unmodified", false, nullptr, true, false},
+                                         SessionEndCase{"Yes", true, "&Yes", true, true},
+                                         SessionEndCase{"No", true, "&No", true, false},
+                                         SessionEndCase{"Cancel", true, "Cancel", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainFormTest, SessionWaitsWhenTheSaveBeforeItEndsFails) {
+    fs::create_directory(dir.file("sub"));
+    const QString path = writeFont("sub/fonts.mul", 1);
+    load(path);
+    import();
+    removeFolderOf(path);
+
+    ModalScript script;
+    script.press("&Yes").press("OK");
+    EXPECT_FALSE(form.mayEndSession());
+    EXPECT_EQ(script.titles(), QStringList({"Confirm", "Glyvern"}));
+    EXPECT_TRUE(form.Modified);
+}
+
 TEST_F(MainFormTest, YesOnCloseWhoseSaveFailsKeepsTheWindowOpen) {
     fs::create_directory(dir.file("sub"));
     const QString path = writeFont("sub/fonts.mul", 1);
@@ -293,7 +366,7 @@ TEST_F(MainFormTest, YesOnCloseWhoseSaveFailsKeepsTheWindowOpen) {
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(script.titles(), QStringList({"Confirm", "Glyvern"}));
-    EXPECT_EQ(script.seen()[1].text, "Cannot create file " + path + ": No such file or directory.");
+    EXPECT_EQ(script.seen()[1].text, "Cannot create file " + path + ": " + missingReason() + ".");
     EXPECT_EQ(commandState(form), (CommandState{true, true, true}));
 }
 
@@ -432,7 +505,15 @@ QStringList comboTexts(QComboBox* combo) {
 
 TEST_F(MainFormTest, LoadDialogShowsTheFiltersAsWrittenAndMatchesAsTheyMean) {
     const QString fonts = writeFont("fonts.mul", 1);
+#ifdef _WIN32
+    // One file under both names on Windows.
+    const QStringList fontFiles{"fonts.mul"};
+    const QStringList everything{"README", "fonts.mul", "other.bin"};
+#else
     writeFont("FONTS.MUL", 2);
+    const QStringList fontFiles{"FONTS.MUL", "fonts.mul"};
+    const QStringList everything{"FONTS.MUL", "README", "fonts.mul", "other.bin"};
+#endif
     writeBytes(dir.file("README"), {1, 2, 3});
     writeBytes(dir.file("other.bin"), {1});
     form.OpenDialog().setDirectory(QString::fromStdString(dir.path()));
@@ -447,12 +528,10 @@ TEST_F(MainFormTest, LoadDialogShowsTheFiltersAsWrittenAndMatchesAsTheyMean) {
         ASSERT_TRUE(types);
         EXPECT_EQ(comboTexts(types), QStringList({"Fonts.mul", "All files (*.*)"}));
 
-        const QStringList fontFiles{"FONTS.MUL", "fonts.mul"};
         EXPECT_TRUE(QTest::qWaitFor([&] { return listedNames(dialog) == fontFiles; }))
             << listedNames(dialog).join(u' ').toStdString();
         QTest::keyClick(types, Qt::Key_Down); // the user's choice of "All files (*.*)"
         EXPECT_EQ(types->currentIndex(), 1);
-        const QStringList everything{"FONTS.MUL", "README", "fonts.mul", "other.bin"};
         EXPECT_TRUE(QTest::qWaitFor([&] { return listedNames(dialog) == everything; }))
             << listedNames(dialog).join(u' ').toStdString();
 
@@ -555,6 +634,12 @@ void PrintTo(const TypedNameCase& c, std::ostream* os) {
 class TypedNameTest : public MainFormTest, public testing::WithParamInterface<TypedNameCase> {};
 
 TEST_P(TypedNameTest, EnterInTheCompletionListLeavesNothingOnScreen) {
+#ifdef _WIN32
+    // Qt's own dialog, which the tests drive offscreen, is not the one Windows users get.
+    if (GetParam().name == std::string("SaveAs"))
+        GTEST_SKIP() << "on Windows the editor's dialogs are Explorer's; under Qt's own, offscreen "
+                        "under Wine, Enter in the Save As completion list leaves the dialog open";
+#endif
     const QString fonts = writeFont("fonts.mul", 1);
     writeFont("fonts.mul.old", 2); // a second match keeps the list open while typing
     load(fonts);
@@ -588,6 +673,76 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](TfrmMain& f) -> QFileDialog& { return f.SaveDialog(); },
                                   [](TfrmMain& f) { f.ui->miSaveAs->trigger(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Names outside the ANSI code page (on Windows, each name reaches the system as UTF-16): Load...
+// takes one typed into the dialog, and Save as... writes another.
+TEST_F(MainFormTest, LoadsAndSavesUnderNamesOutsideTheAnsiCodePage) {
+    const std::string folder = "Шрифты ελληνικά 字体";
+    fs::create_directory(fs::path(pathFromUtf8(dir.file(folder))));
+    const QString path = writeFont(folder + "/fonts.mul", 3);
+    load(path);
+    ASSERT_TRUE(form.Loaded);
+    EXPECT_EQ(form.FileName, path);
+    import();
+
+    const QString copy = QString::fromStdString(dir.file(folder + "/копия ✓.mul"));
+    ModalScript script;
+    script.chooseFile(copy);
+    form.ui->miSaveAs->trigger();
+    EXPECT_EQ(script.titles(), QStringList({"Save As"}));
+    EXPECT_EQ(bytesOf(copy), windowBytes());
+    EXPECT_FALSE(form.Modified);
+}
+
+#ifdef _WIN32
+// What Windows refuses before a byte is written: the message gives the system's reason, the old
+// file keeps its bytes, and the changes stay unsaved.
+class WindowsRefusedSave : public MainFormTest {
+protected:
+    // The file's bytes are compared once the test lets go of it.
+    void expectRefused(const QString& path, const std::string& reason) {
+        ModalScript script;
+        script.press("OK");
+        form.ui->miSave->trigger();
+        ASSERT_EQ(script.seen().size(), 1u);
+        EXPECT_EQ(script.seen()[0].title, "Glyvern");
+        EXPECT_TRUE(script.seen()[0].text.contains(QString::fromStdString(reason)))
+            << script.seen()[0].text.toStdString();
+        EXPECT_TRUE(script.seen()[0].text.contains(QDir::toNativeSeparators(path)) ||
+                    script.seen()[0].text.contains(path))
+            << script.seen()[0].text.toStdString();
+        EXPECT_EQ(commandState(form), (CommandState{true, true, true}));
+    }
+};
+
+TEST_F(WindowsRefusedSave, OverAReadOnlyFile) {
+    const QString path = writeFont("fonts.mul", 1);
+    load(path);
+    import();
+    const std::vector<uint8_t> before = bytesOf(path);
+    const std::wstring wide = pathFromUtf8(path.toStdString()).wstring();
+    ASSERT_TRUE(SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    expectRefused(path, systemErrorText(ERROR_ACCESS_DENIED));
+    SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(bytesOf(path), before);
+}
+
+TEST_F(WindowsRefusedSave, OverAFileHeldOpenWithoutSharing) {
+    const QString path = writeFont("fonts.mul", 1);
+    load(path);
+    import();
+    const std::vector<uint8_t> before = bytesOf(path);
+    const std::wstring wide = pathFromUtf8(path.toStdString()).wstring();
+    const HANDLE held = CreateFileW(wide.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    expectRefused(path, systemErrorText(ERROR_SHARING_VIOLATION));
+    CloseHandle(held);
+    EXPECT_EQ(bytesOf(path), before);
+}
+#endif
 
 } // namespace
 } // namespace glyvern::test

@@ -5,6 +5,7 @@
 
 #include "platform/bitmap.h"
 #include "support/bmp_fixtures.h"
+#include "support/system_errors.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,6 +18,11 @@
 
 namespace glyvern::test {
 namespace {
+
+// The system's reason for a name in a folder that is not there, as messages show it.
+QString missingReason() {
+    return QString::fromStdString(missingFolderReason());
+}
 
 // The glyph the commands are tried on: cell (1, 2), character 'A'; its rows from the top, with
 // bit 15 set in one word.
@@ -127,6 +133,13 @@ struct ExtensionCase {
     const char* written; // likewise
 };
 
+// Windows drops a name's trailing dots.
+#ifdef _WIN32
+constexpr const char* NameEndingInADot = "a";
+#else
+constexpr const char* NameEndingInADot = "a.";
+#endif
+
 class SaveBmpExtension : public GlyphCommandsTest,
                          public testing::WithParamInterface<ExtensionCase> {};
 
@@ -148,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     Names, SaveBmpExtension,
     testing::Values(ExtensionCase{"NoExtension", "a", "a.bmp"},
                     ExtensionCase{"OtherExtension", "a.txt", "a.txt"},
-                    ExtensionCase{"EndsInADot", "a.", "a."},
+                    ExtensionCase{"EndsInADot", "a.", NameEndingInADot},
                     ExtensionCase{"TwoDots", "a.b.c", "a.b.c"},
                     ExtensionCase{"UpperCaseBmp", "A.BMP", "A.BMP"},
                     ExtensionCase{"DotOnlyInTheFolder", "fonts.d/a", "fonts.d/a.bmp"},
@@ -337,8 +350,7 @@ TEST_F(GlyphCommandsTest, SaveBmpThatCannotCreateItsFileShowsWhyAndChangesNothin
     script.chooseFile(target).press("OK");
     form.ui->SaveBMP->trigger();
     ASSERT_EQ(script.seen().size(), 2u);
-    EXPECT_EQ(script.seen()[1].text,
-              "Cannot create file " + target + ": No such file or directory.");
+    EXPECT_EQ(script.seen()[1].text, "Cannot create file " + target + ": " + missingReason() + ".");
     EXPECT_EQ(state(), before);
 }
 
@@ -437,11 +449,16 @@ TEST_F(GlyphCommandsTest, SaveBmpRefusesToReplaceTheOpenFontFile) {
     const std::string font = dir.file("Fonts.mul");
     namespace fs = std::filesystem;
     fs::create_hard_link(font, dir.file("hard-link.mul"));
-    fs::create_symlink(font, dir.file("symbolic-link.mul"));
+    std::vector<QString> names{path("Fonts.mul"), path("hard-link.mul"),
+                               path("pictures/../Fonts.mul")};
+    // Windows lets only some users make symbolic links.
+    std::error_code noLink;
+    fs::create_symlink(font, dir.file("symbolic-link.mul"), noLink);
+    if (!noLink)
+        names.push_back(path("symbolic-link.mul"));
     const std::vector<uint8_t> bytes = readBytes(font);
     const State before = state();
-    for (const QString& name : {path("Fonts.mul"), path("hard-link.mul"), path("symbolic-link.mul"),
-                                path("pictures/../Fonts.mul")}) {
+    for (const QString& name : names) {
         QDir(QString::fromStdString(dir.path())).mkdir("pictures");
         ModalScript script;
         script.chooseFile(name).press("OK");

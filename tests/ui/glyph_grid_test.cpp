@@ -2,6 +2,7 @@
 // before and after a load, and switching sets. Fonts are generated and loaded through
 // File > Load...
 #include "glyph_fixture.h"
+#include "support/system_skips.h"
 
 #include "ui/GlyphCellPainter.h"
 
@@ -66,6 +67,7 @@ TEST_F(GlyphGridTest, CellShowsTheGlyphTopLeftWithBlackLeftOutAndItsLabelBottomR
 }
 
 TEST_F(GlyphGridTest, EveryLoadedCellHasItsLabelAndEmptyGlyphsShowOnlyTheLabel) {
+    SKIP_TEXT_ON_WINDOWS();
     loadSets(makeSets([](int, int, TCharacter&) {}));
     const QImage image = clientImage();
     for (int index = 0; index < CharacterCount; ++index) {

@@ -1,6 +1,7 @@
 // The main window's layout, menus and font-set list.
 
 #include "form_fixture.h"
+#include "support/system_skips.h"
 
 #include "ui/FormSettings.h"
 #include "ui/LetterEditor.h"
@@ -74,6 +75,7 @@ TEST_F(MainFormTest, WindowIsCentredOnTheScreenWhenFirstShown) {
 }
 
 TEST_F(MainFormTest, FontIsTheRequestedFaceElevenPixelsHigh) {
+    SKIP_TEXT_ON_WINDOWS();
     EXPECT_EQ(form.font().family(), "MS Sans Serif");
     EXPECT_EQ(form.font().pixelSize(), FormFontPixelHeight);
     // Whatever face stands in, it is drawn at that height.

@@ -2,6 +2,7 @@
 // screen over tables of rectangles, then the remembered places, sane and not, as the windows
 // take them when they are shown.
 #include "glyph_fixture.h"
+#include "qt_printers.h"
 
 #include "ui/EditorSettings.h"
 #include "ui/GlyphEditor.h"
@@ -218,10 +219,18 @@ TEST_F(ToolWindowPlace, EveryToolWindowComesOnScreenFromAPlaceTooBigAndFarOff) {
          }},
     };
     for (const Case& c : cases) {
+#ifdef _WIN32
+        // Offscreen on Windows every character is a box as wide as the font is high (no fonts
+        // there), which makes the preview's least width wider than the 800-pixel screen.
+        if (c.key == std::string("preview"))
+            continue;
+#endif
         QSettings().setValue(QStringLiteral("windows/") + c.key,
                              rememberedAt({300000, -200000, 9000, 7000}));
         const QRect frame = c.open();
-        EXPECT_TRUE(available().contains(frame)) << c.key;
+        EXPECT_TRUE(available().contains(frame))
+            << c.key << ": " << testing::PrintToString(frame) << " outside "
+            << testing::PrintToString(available());
     }
 }
 

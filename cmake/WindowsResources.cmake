@@ -1,0 +1,22 @@
+# glyvern_windows_resources(TARGET DESCRIPTION [ICON file]): gives a Windows program its version
+# resource, and its icon when one is named. Does nothing elsewhere.
+function(glyvern_windows_resources target description)
+    if(NOT WIN32)
+        return()
+    endif()
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "ICON" "")
+    set(GLYVERN_RC_NAME ${target})
+    set(GLYVERN_RC_DESCRIPTION "${description}")
+    set(GLYVERN_VERSION_PATCH 0)
+    if(PROJECT_VERSION_PATCH)
+        set(GLYVERN_VERSION_PATCH ${PROJECT_VERSION_PATCH})
+    endif()
+    set(GLYVERN_RC_ICON "")
+    if(arg_ICON)
+        # The first icon in the file is the one Explorer and the task bar show.
+        set(GLYVERN_RC_ICON "1 ICON \"${arg_ICON}\"")
+    endif()
+    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/glyvern.rc.in ${rc} @ONLY)
+    target_sources(${target} PRIVATE ${rc})
+endfunction()

@@ -1,0 +1,7 @@
+#include "app/console_output.h"
+
+namespace glyvern {
+
+void useParentConsole() {}
+
+} // namespace glyvern
