@@ -3,7 +3,6 @@
 
 #include "ui/Application.h"
 
-#include <QFontDatabase>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,12 +14,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
-#ifdef _WIN32
-    // Offscreen on Windows, Qt finds its fonts in the standard fonts folder, which test mode
-    // below would make an empty one: they are looked up first.
-    glyvern::TApplication application(argc, argv);
-    QFontDatabase::families();
-#endif
     // Never a real user's settings, and none left from another test program.
     QStandardPaths::setTestModeEnabled(true);
     const QTemporaryDir settings;
@@ -31,8 +24,6 @@ int main(int argc, char** argv) {
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 #endif
-#ifndef _WIN32
     glyvern::TApplication application(argc, argv);
-#endif
     return RUN_ALL_TESTS();
 }

@@ -422,17 +422,19 @@ def main():
         sys.stderr.write(__doc__)
         return 2
     GLYVERN, CLI, SHOT_DIR = sys.argv[1:4]
-    missing = xdrive.missing_tools(xdrive.ESSENTIAL_TOOLS)
-    if missing:
-        print("SKIP: the real-window tests need %s (scripts/deps test installs them)"
-              % ", ".join(missing))
-        return SKIP_STATUS
-    missing = xdrive.missing_tools()
-    if missing:
-        print("the real-window tests need %s (scripts/deps test installs them)"
-              % ", ".join(missing))
-        return 1
-    program = unittest.main(argv=[sys.argv[0], *sys.argv[4:]], exit=False, verbosity=2)
+    return run_tests(sys.argv[4:], xdrive.ESSENTIAL_TOOLS, "scripts/deps test")
+
+
+def run_tests(unittest_args, essential, installer):
+    """Runs this module's tests (or those named in unittest_args) in the calling module: a skip
+    status when an essential tool is missing, a failure when another is."""
+    for tools, status, prefix in ((essential, SKIP_STATUS, "SKIP: "), (xdrive.TOOLS, 1, "")):
+        missing = xdrive.missing_tools(tools)
+        if missing:
+            print("%sthe real-window tests need %s (%s installs them)"
+                  % (prefix, ", ".join(missing), installer))
+            return status
+    program = unittest.main(argv=[sys.argv[0], *unittest_args], exit=False, verbosity=2)
     return 0 if program.result.wasSuccessful() else 1
 
 

@@ -13,7 +13,6 @@ import os
 import shutil
 import subprocess
 import sys
-import unittest
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -109,17 +108,8 @@ def main():
         sys.stderr.write(__doc__)
         return 2
     EXE, CLI, SHOT_DIR = sys.argv[1:4]
-    missing = xdrive.missing_tools(xdrive.ESSENTIAL_TOOLS + ("wine",))
-    if missing:
-        print("SKIP: the real-window tests under Wine need %s" % ", ".join(missing))
-        return window_test.SKIP_STATUS
-    missing = xdrive.missing_tools()
-    if missing:
-        print("the real-window tests need %s (scripts/deps windows installs them)"
-              % ", ".join(missing))
-        return 1
-    program = unittest.main(argv=[sys.argv[0], *sys.argv[4:]], exit=False, verbosity=2)
-    return 0 if program.result.wasSuccessful() else 1
+    return window_test.run_tests(sys.argv[4:], xdrive.ESSENTIAL_TOOLS + ("wine",),
+                                 "scripts/deps windows")
 
 
 if __name__ == "__main__":
