@@ -2,8 +2,10 @@
 // bytes once and against each other: a typical set (glyphs 8 to 20 pixels a side) and the
 // largest set the format holds (224 glyphs of 255 × 255), with the cell images cached and, as
 // in the first paint after a load, not; and the largest set's repaint at device pixel ratios
-// 1.5 and 2 against 1. Run with QT_QPA_PLATFORM=offscreen.
+// 1.5 and 2 against 1; and the repaint with every cell marked as differing from a compared
+// font against the same repaint unmarked. Run with QT_QPA_PLATFORM=offscreen.
 #include "fonts/font_set.h"
+#include "ui/DifferenceMark.h"
 #include "ui/DrawGrid.h"
 #include "ui/GlyphCellPainter.h"
 
@@ -50,7 +52,7 @@ size_t pixelBytes(const TCharacterSet& set) {
 
 // The grid as the main window sets it up, drawing through the glyph cell painter.
 struct Grid {
-    explicit Grid(const TCharacterSet& set) {
+    explicit Grid(const TCharacterSet& set, bool marked = false) {
         grid.setColumnCount(16);
         grid.setRowCount(14);
         grid.setCellWidth(35);
@@ -60,12 +62,14 @@ struct Grid {
         QFont font(QStringLiteral("MS Sans Serif"));
         font.setPixelSize(11);
         grid.setFont(font);
-        QObject::connect(&grid, &DrawGrid::drawCell,
-                         [this, &set](int column, int row, const QRect& rect, DrawGrid::DrawState) {
-                             painter.draw(*grid.canvas(), rect, grid.font(),
-                                          grid.palette().color(QPalette::Base), set, 0,
-                                          row * 16 + column);
-                         });
+        QObject::connect(
+            &grid, &DrawGrid::drawCell,
+            [this, &set, marked](int column, int row, const QRect& rect, DrawGrid::DrawState) {
+                painter.draw(*grid.canvas(), rect, grid.font(),
+                             grid.palette().color(QPalette::Base), set, 0, row * 16 + column);
+                if (marked)
+                    drawDifferenceMark(*grid.canvas(), rect);
+            });
     }
     void repaint(QImage& image) { grid.render(&image); }
 
@@ -79,10 +83,11 @@ void setCounters(benchmark::State& state, const TCharacterSet& set) {
                             static_cast<int64_t>(pixelBytes(set)));
 }
 
-// A repaint with every glyph image already converted, as after any repaint but the first.
-void BM_GridRepaint(benchmark::State& state) {
+// A repaint with every glyph image already converted, as after any repaint but the first;
+// marked, with every cell marked as differing from a compared font.
+void repaintCached(benchmark::State& state, bool marked) {
     const TCharacterSet& set = benchSet(static_cast<int>(state.range(0)));
-    Grid grid(set);
+    Grid grid(set, marked);
     QImage image(grid.grid.size(), QImage::Format_RGB32);
     grid.repaint(image);
     for (auto _ : state) {
@@ -90,6 +95,14 @@ void BM_GridRepaint(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
     setCounters(state, set);
+}
+
+void BM_GridRepaint(benchmark::State& state) {
+    repaintCached(state, false);
+}
+
+void BM_GridRepaintMarked(benchmark::State& state) {
+    repaintCached(state, true);
 }
 
 // The first repaint after a load or a set switch: every glyph converted again.
@@ -137,6 +150,7 @@ void BM_GridRepaintAtRatio(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GridRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridRepaintMarked)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridRepaintAtRatio)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridRepaintUncached)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyGridPixels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -48,12 +48,20 @@ constexpr const char* Usage =
     "         [--output NEWFILE]         draw a set from a font file (TrueType, OpenType, or\n"
     "                                    a bitmap font at its own sizes) or installed font\n"
     "                                    name; COLOUR is #RRGGBB or 0x7FFF\n"
+    "  diff FONT1 FONT2 [--json]         what differs, set by set: headers, and glyphs with\n"
+    "                                    their sizes, third bytes and differing pixel words\n"
+    "  copy-set FROMFILE SET TOFILE SET [--output NEWFILE]\n"
+    "                                    one set (header and all 224 glyphs) over another\n"
+    "  copy FROMFILE SET CODE[-CODE] TOFILE SET [--to CODE] [--output NEWFILE]\n"
+    "                                    a glyph or a run of them to the same codes of\n"
+    "                                    TOFILE's set, or from the code --to gives\n"
     "SET is 0 to 9; CODE is a character code from 32 to 255, as 65 or 0x41.\n"
-    "import, import-set, import-sheet and recolour save in place unless --output names another\n"
-    "file.\n"
+    "import, import-set, import-sheet, recolour, render, copy-set and copy save in place unless\n"
+    "--output names another file; FROMFILE may be TOFILE.\n"
     "Pictures are PNG for names ending in .png, BMP otherwise, unless --format says.\n"
     "FROM and TO are 0x0000 to 0x7fff or #rrggbb; DEG -180 to 180; PCT -100 to 100.\n"
-    "Exit status: 0 done, 1 failed (nothing written), 2 bad usage.\n";
+    "Exit status: 0 done, 1 failed (nothing written), 2 bad usage; for diff 0 the same,\n"
+    "1 different, 2 bad usage or a file it cannot read.\n";
 
 class UsageError : public std::runtime_error {
 public:
@@ -93,6 +101,9 @@ const std::map<std::string, CommandShape>& commandShapes() {
           {},
           {"--size", "--fill", "--outline", "--shadow", "--smooth", "--chars", "--width",
            "--line-height", "--baseline", "--face", "--output"}}},
+        {"diff", {{"FONT1", "FONT2"}, {"--json"}, {}}},
+        {"copy-set", {{"FROMFILE", "SET", "TOFILE", "SET"}, {}, {"--output"}}},
+        {"copy", {{"FROMFILE", "SET", "CODE[-CODE]", "TOFILE", "SET"}, {}, {"--to", "--output"}}},
     };
     return shapes;
 }
@@ -118,6 +129,8 @@ std::string valueName(const std::string& option) {
         return "a percentage";
     if (option == "--output" || option == "--font")
         return "a file name";
+    if (option == "--to")
+        return "a character code";
     return "a value";
 }
 
@@ -210,6 +223,41 @@ int codeOperand(const std::string& text) {
         throw UsageError("CODE must be a character code from 32 to 255, written as 65 or "
                          "0x41, not '" +
                          text + "'");
+    return code;
+}
+
+// "65", "0x41", or a run "65-90" whose first code is not past its last.
+CodeRange rangeOperand(const std::string& text) {
+    const size_t dash = text.find('-');
+    const std::string first = text.substr(0, dash);
+    const std::string last = dash == std::string::npos ? first : text.substr(dash + 1);
+    const CodeRange range{parseCode(first), parseCode(last)};
+    if (range.first < 0 || range.last < 0)
+        throw UsageError("CODE must be a character code from 32 to 255 or a run of them, "
+                         "written as 65, 0x41 or 65-90, not '" +
+                         text + "'");
+    if (range.first > range.last)
+        throw UsageError("the run " + text +
+                         " is reversed: its first code must not come after its last");
+    return range;
+}
+
+// Where a copy's run starts in the target set: --to, or the run's own first code. The whole run
+// must fit below 256.
+int targetCode(const Invocation& inv, const CodeRange& range) {
+    const std::optional<std::string> text = option(inv, "--to");
+    const int code = text ? parseCode(*text) : range.first;
+    if (code < 0)
+        throw UsageError("--to must be a character code from 32 to 255, written as 65 or 0x41, "
+                         "not '" +
+                         *text + "'");
+    const int last = code + range.count() - 1;
+    if (last > 255)
+        throw UsageError("codes " + std::to_string(range.first) + "-" + std::to_string(range.last) +
+                         " copied to " + std::to_string(code) + " would run to " +
+                         std::to_string(last) + ": code " +
+                         std::to_string(range.first + 256 - code) +
+                         " would become 256, which does not fit (codes run to 255)");
     return code;
 }
 
@@ -317,10 +365,21 @@ RenderTextRequest renderTextRequest(const Invocation& inv) {
     return request;
 }
 
-void dispatch(const Invocation& inv, std::ostream& out) {
+// Returns the exit status: ExitDone, but for diff ExitDifferent when the fonts differ.
+int dispatch(const Invocation& inv, std::ostream& out) {
     const auto& a = inv.operands;
     const std::string& c = inv.command;
-    if (c == "info") {
+    if (c == "diff")
+        return diffCommand(a[0], a[1], option(inv, "--json").has_value(), out) ? ExitDone
+                                                                               : ExitDifferent;
+    if (c == "copy-set") {
+        copySetCommand(a[0], setOperand(a[1]), a[2], setOperand(a[3]), option(inv, "--output"),
+                       out);
+    } else if (c == "copy") {
+        const CodeRange range = rangeOperand(a[2]);
+        copyCommand(a[0], setOperand(a[1]), range, a[3], setOperand(a[4]), targetCode(inv, range),
+                    option(inv, "--output"), out);
+    } else if (c == "info") {
         infoCommand(a[0], option(inv, "--json").has_value(), out);
     } else if (c == "export") {
         const int set = setOperand(a[1]);
@@ -350,6 +409,7 @@ void dispatch(const Invocation& inv, std::ostream& out) {
     } else if (c == "render") {
         renderCommand(a[0], setOperand(a[1]), renderOptions(inv), option(inv, "--output"), out);
     }
+    return ExitDone;
 }
 
 // Operands are checked before a command touches any file, so that a bad SET or CODE is a usage
@@ -373,6 +433,12 @@ void checkOperands(const Invocation& inv) {
         scopeOperand(inv.operands[1]);
     if (c == "render-text")
         renderTextRequest(inv);
+    if (c == "copy-set" || c == "copy") {
+        setOperand(inv.operands[1]);
+        setOperand(inv.operands[c == "copy" ? 4 : 3]);
+    }
+    if (c == "copy")
+        targetCode(inv, rangeOperand(inv.operands[2]));
 }
 
 bool isHelp(const std::string& arg) {
@@ -386,16 +452,16 @@ void printVersion(const std::vector<std::string>& args, std::ostream& out) {
     out << "glyvern-cli " << GLYVERN_VERSION << "\n";
 }
 
-void runCommand(const std::vector<std::string>& args, std::ostream& out) {
+int runCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (args.empty())
         throw UsageError("no command given");
     if (args[0] == "--version") {
         printVersion(args, out);
-        return;
+        return ExitDone;
     }
     const Invocation inv = parse(args);
     checkOperands(inv);
-    dispatch(inv, out);
+    return dispatch(inv, out);
 }
 
 } // namespace
@@ -465,21 +531,23 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return out ? ExitDone : ExitFailed;
         }
     }
+    // diff keeps status 1 for "different", so its failures are trouble, as diff(1)'s are.
+    const int failed = !args.empty() && args[0] == "diff" ? ExitTrouble : ExitFailed;
     try {
-        runCommand(args, out);
+        const int status = runCommand(args, out);
         out.flush();
         if (!out)
             throw Error("Cannot write to standard output");
-        return ExitDone;
+        return status;
     } catch (const UsageError& e) {
         err << "glyvern-cli: " << withFullStop(e.what()) << "\n" << Usage;
         return ExitUsage;
     } catch (const std::bad_alloc&) {
         err << "glyvern-cli: " << withFullStop("Out of memory") << "\n";
-        return ExitFailed;
+        return failed;
     } catch (const std::exception& e) {
         err << "glyvern-cli: " << withFullStop(e.what()) << "\n";
-        return ExitFailed;
+        return failed;
     }
 }
 

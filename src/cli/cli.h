@@ -13,6 +13,9 @@ namespace glyvern::cli {
 constexpr int ExitDone = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
+// diff's, as diff(1)'s: ExitDone when the fonts are the same, else these.
+constexpr int ExitDifferent = 1;
+constexpr int ExitTrouble = 2; // bad usage, or a file it cannot read
 
 // Runs one command line, args without the program's name. Reports go to out; a failure goes
 // to err as "glyvern-cli: <message>" with the editor's error-box wording, a usage mistake also

@@ -59,6 +59,29 @@ void sampleCommand(const std::string& newFile, const std::string& fontPath, std:
 void renderCommand(const std::string& fontFile, int set, const render::RenderOptions& options,
                    const std::optional<std::string>& output, std::ostream& out);
 
+// Compares two font files glyph by glyph (see font_compare.h) and lists what differs, set by
+// set, as text or as one JSON object. Returns whether the fonts are the same.
+bool diffCommand(const std::string& first, const std::string& second, bool json, std::ostream& out);
+
+// A run of character codes, first to last, both 32 to 255 and first <= last.
+struct CodeRange {
+    int first = 0;
+    int last = 0;
+    int count() const { return last - first + 1; }
+};
+
+// Copies set fromSet of fromFile (its header and all 224 glyphs) over set toSet of toFile, then
+// saves to output or toFile in place. fromFile may be toFile.
+void copySetCommand(const std::string& fromFile, int fromSet, const std::string& toFile, int toSet,
+                    const std::optional<std::string>& output, std::ostream& out);
+
+// Copies the glyphs of codes of set fromSet of fromFile to set toSet of toFile, the first to
+// code toCode and the others after it (the run must fit below 256), then saves to output or
+// toFile in place. fromFile may be toFile, and the runs may overlap.
+void copyCommand(const std::string& fromFile, int fromSet, CodeRange codes,
+                 const std::string& toFile, int toSet, int toCode,
+                 const std::optional<std::string>& output, std::ostream& out);
+
 // The font a sample is drawn from when none is given.
 std::string defaultSampleFont();
 

@@ -64,6 +64,8 @@ void FontDocument::load(const QString& path) {
     ReadFontFile(localPath(path), fresh);
     sets_ = std::move(fresh);
     loaded_ = true;
+    static uint64_t lastSerial = 0;
+    serial_ = ++lastSerial;
     stack_.clear(); // the history belongs to the old sets; clean again
     setFileName(path);
     emit fileLoaded();
@@ -116,6 +118,8 @@ void FontDocument::announce(const GlyphChange& change) {
             continue;
         emit glyphChanged(r.set, r.index);
     }
+    for (const HeaderReplacement& r : change.headers())
+        emit headerChanged(r.set);
 }
 
 size_t FontDocument::historyBytes() const {

@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace glyvern {
 
@@ -37,6 +38,10 @@ public:
     const bool& loadedField() const { return loaded_; }
     const bool& modifiedField() const { return modified_; }
     bool modified() const { return modified_; }
+    // Tells one loaded font from another across the windows of this run: every load takes a
+    // new serial, so a drag that names one finds its document only while it holds that font.
+    // 0 before the first load.
+    uint64_t serial() const { return serial_; }
 
     QUndoStack& undoStack() { return stack_; }
 
@@ -64,6 +69,8 @@ signals:
     void glyphChanged(int set, int index);
     // Every glyph of set changed at once (sent instead of 224 glyphChanged).
     void setChanged(int set);
+    // The header byte of set changed.
+    void headerChanged(int set);
     // A file was loaded: every set is new.
     void fileLoaded();
     // The file name changed (a load or Save as).
@@ -84,6 +91,7 @@ private:
     QString fileName_;
     bool loaded_ = false;
     bool modified_ = false;
+    uint64_t serial_ = 0;
     QUndoStack stack_;
     size_t historyLimit_ = DefaultHistoryLimit;
 };

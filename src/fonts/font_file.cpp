@@ -160,4 +160,16 @@ std::vector<uint8_t> FontFileBytes(const TFontSets& sets) {
     return std::move(sink.out);
 }
 
+uint64_t FontFileSize(const TFontSets& sets) {
+    uint64_t size = 0;
+    for (const auto& set : sets) {
+        size += 1 + 3 * uint64_t{CharacterCount};
+        if (!set)
+            continue;
+        for (const TCharacter& glyph : set->Characters)
+            size += 2 * uint64_t{pixelCount(glyph)};
+    }
+    return size;
+}
+
 } // namespace glyvern

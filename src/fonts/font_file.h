@@ -43,6 +43,10 @@ void ReadFontLayout(const std::string& path, TFontSets& sets, int pixelSet, uint
 // untouched. A null slot is written as an empty set.
 void WriteFontFile(const std::string& path, const TFontSets& sets);
 
+// The size of the file WriteFontFile writes for sets, from the glyphs' sizes alone (so also
+// for sets ReadFontLayout read without pixels): what a file with these heads must hold.
+uint64_t FontFileSize(const TFontSets& sets);
+
 // The file's bytes in memory, exactly as WriteFontFile writes them.
 std::vector<uint8_t> FontFileBytes(const TFontSets& sets);
 

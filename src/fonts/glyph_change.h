@@ -16,6 +16,12 @@ struct GlyphReplacement {
     TCharacter glyph;
 };
 
+// A set's header byte a change replaces, held as the glyphs are: the value not in the set.
+struct HeaderReplacement {
+    uint8_t set = 0;
+    uint8_t header = 0;
+};
+
 // A change to some glyphs of a font, recorded as exactly the glyphs it touches. Made with the
 // new glyphs; apply swaps them into the sets and keeps the old ones in their place, revert swaps
 // them back, so the change always holds the side that is not in the sets and neither direction
@@ -26,14 +32,18 @@ public:
     // Records that glyph index of set becomes glyph. Throws std::out_of_range for a set past 9
     // or an index past 223.
     void replace(int set, int index, TCharacter glyph);
+    // Records that the header byte of set becomes header. Throws std::out_of_range for a set
+    // past 9.
+    void replaceHeader(int set, uint8_t header);
 
     // Both throw std::logic_error, changing nothing, when a set the change touches is an empty
     // slot.
     void apply(TFontSets& sets);
     void revert(TFontSets& sets);
 
-    bool empty() const { return glyphs_.empty(); }
+    bool empty() const { return glyphs_.empty() && headers_.empty(); }
     const std::vector<GlyphReplacement>& glyphs() const { return glyphs_; }
+    const std::vector<HeaderReplacement>& headers() const { return headers_; }
     // The memory the recorded glyphs hold: their pixel bytes and their records.
     size_t bytes() const;
     // Whether the change replaces every glyph of set.
@@ -43,6 +53,7 @@ private:
     void check(const TFontSets& sets) const;
 
     std::vector<GlyphReplacement> glyphs_;
+    std::vector<HeaderReplacement> headers_;
 };
 
 } // namespace glyvern

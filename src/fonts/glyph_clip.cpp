@@ -1,5 +1,6 @@
 #include "fonts/glyph_clip.h"
 
+#include <algorithm>
 #include <array>
 
 namespace glyvern {
@@ -8,6 +9,23 @@ namespace {
 
 constexpr std::array<uint8_t, 4> Magic{'G', 'L', 'Y', '1'};
 constexpr size_t HeaderSize = Magic.size() + 3;
+constexpr std::array<uint8_t, 4> SetMagic{'S', 'E', 'T', '1'};
+
+void appendWords(std::vector<uint8_t>& bytes, const TCharacter& glyph) {
+    const size_t words = glyph.Width && glyph.Height ? pixelCount(glyph) : 0;
+    for (size_t i = 0; i < words; ++i) {
+        const uint16_t w = i < glyph.Pixels.size() ? glyph.Pixels[i] : 0;
+        bytes.push_back(static_cast<uint8_t>(w & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(w >> 8));
+    }
+}
+
+// Reads words pixel words from p into glyph.
+void readWords(const uint8_t* p, size_t words, TCharacter& glyph) {
+    glyph.Pixels.resize(words);
+    for (size_t i = 0; i < words; ++i, p += 2)
+        glyph.Pixels[i] = static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 } // namespace
 
@@ -18,11 +36,7 @@ std::vector<uint8_t> EncodeGlyphClip(const TCharacter& glyph) {
     bytes.push_back(glyph.Width);
     bytes.push_back(glyph.Height);
     bytes.push_back(glyph.Extra);
-    for (size_t i = 0; i < words; ++i) {
-        const uint16_t w = i < glyph.Pixels.size() ? glyph.Pixels[i] : 0;
-        bytes.push_back(static_cast<uint8_t>(w & 0xFF));
-        bytes.push_back(static_cast<uint8_t>(w >> 8));
-    }
+    appendWords(bytes, glyph);
     return bytes;
 }
 
@@ -40,11 +54,44 @@ std::optional<TCharacter> DecodeGlyphClip(const uint8_t* data, size_t size) {
     const size_t words = glyph.Width && glyph.Height ? pixelCount(glyph) : 0;
     if (size != HeaderSize + 2 * words)
         return std::nullopt;
-    glyph.Pixels.resize(words);
-    const uint8_t* p = data + HeaderSize;
-    for (size_t i = 0; i < words; ++i, p += 2)
-        glyph.Pixels[i] = static_cast<uint16_t>(p[0] | (p[1] << 8));
+    readWords(data + HeaderSize, words, glyph);
     return glyph;
+}
+
+std::vector<uint8_t> EncodeSetClip(const TCharacterSet& set) {
+    std::vector<uint8_t> bytes(SetMagic.begin(), SetMagic.end());
+    bytes.push_back(set.Header);
+    for (const TCharacter& glyph : set.Characters) {
+        bytes.push_back(glyph.Width);
+        bytes.push_back(glyph.Height);
+        bytes.push_back(glyph.Extra);
+        appendWords(bytes, glyph);
+    }
+    return bytes;
+}
+
+std::optional<TCharacterSet> DecodeSetClip(const uint8_t* data, size_t size) {
+    if (!data || size < SetMagic.size() + 1 || !std::equal(SetMagic.begin(), SetMagic.end(), data))
+        return std::nullopt;
+    TCharacterSet set;
+    set.Header = data[SetMagic.size()];
+    size_t at = SetMagic.size() + 1;
+    for (TCharacter& glyph : set.Characters) {
+        if (size - at < 3)
+            return std::nullopt;
+        glyph.Width = data[at];
+        glyph.Height = data[at + 1];
+        glyph.Extra = data[at + 2];
+        at += 3;
+        const size_t words = glyph.Width && glyph.Height ? pixelCount(glyph) : 0;
+        if ((size - at) / 2 < words)
+            return std::nullopt;
+        readWords(data + at, words, glyph);
+        at += 2 * words;
+    }
+    if (at != size)
+        return std::nullopt;
+    return set;
 }
 
 } // namespace glyvern

@@ -18,4 +18,11 @@ std::vector<uint8_t> EncodeGlyphClip(const TCharacter& glyph);
 // A glyph 0 wide or 0 high has no pixels.
 std::optional<TCharacter> DecodeGlyphClip(const uint8_t* data, size_t size);
 
+// A whole set for the clipboard: the four bytes "SET1", the header byte, then the 224 glyphs
+// as the font file holds them (Width, Height, Extra, pixel words little-endian).
+std::vector<uint8_t> EncodeSetClip(const TCharacterSet& set);
+
+// The set in bytes made by EncodeSetClip; nothing when they are not exactly such bytes.
+std::optional<TCharacterSet> DecodeSetClip(const uint8_t* data, size_t size);
+
 } // namespace glyvern

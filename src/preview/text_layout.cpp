@@ -42,8 +42,8 @@ int tallestGlyph(const TCharacterSet* set) {
 
 // The line's glyphs from the left, heights known but rows not yet set.
 LayoutLine placeLine(std::u32string_view text, const TCharacterSet* set, int setIndex,
-                     const LayoutOptions& options, std::u32string& missing) {
-    LayoutLine line{setIndex, 0, 0, 0, {}};
+                     LineFont font, const LayoutOptions& options, std::u32string& missing) {
+    LayoutLine line{setIndex, font, 0, 0, 0, {}};
     int x = 0;
     for (const char32_t c : text) {
         const std::optional<int> index = glyphIndexFor(c);
@@ -71,6 +71,36 @@ LayoutLine placeLine(std::u32string_view text, const TCharacterSet* set, int set
     for (PlacedGlyph& g : line.glyphs)
         g.y = options.align == LineAlign::Bottom ? line.height - g.height : 0;
     return line;
+}
+
+const TCharacterSet* setIn(const TFontSets& fonts, int set) {
+    return set >= 0 && set < static_cast<int>(fonts.size()) ? fonts[static_cast<size_t>(set)].get()
+                                                            : nullptr;
+}
+
+// text split at '\n', a '\r' before it dropped.
+std::vector<std::u32string_view> textLines(const std::u32string& text) {
+    std::vector<std::u32string_view> lines;
+    for (size_t start = 0;;) {
+        size_t end = text.find(U'\n', start);
+        const size_t stop = end == std::u32string::npos ? text.size() : end;
+        std::u32string_view line(text.data() + start, stop - start);
+        if (!line.empty() && line.back() == U'\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::u32string::npos)
+            break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Puts line under the layout's last one.
+void append(TextLayout& layout, LayoutLine line) {
+    line.top = layout.height + (layout.lines.empty() ? 0 : LineGap);
+    layout.height = line.top + line.height;
+    layout.width = std::max(layout.width, line.width);
+    layout.lines.push_back(std::move(line));
 }
 
 } // namespace
@@ -123,37 +153,25 @@ std::optional<std::u32string> decodeUtf8(std::string_view text) {
 
 TextLayout layoutText(const std::u32string& text, const TFontSets& fonts,
                       const std::vector<int>& sets, const LayoutOptions& options) {
+    return layoutText(text, fonts, nullptr, sets, options);
+}
+
+TextLayout layoutText(const std::u32string& text, const TFontSets& fonts, const TFontSets* compared,
+                      const std::vector<int>& sets, const LayoutOptions& options) {
     TextLayout layout;
     if (text.empty())
         return layout;
-    std::vector<std::u32string_view> lines;
-    for (size_t start = 0;;) {
-        size_t end = text.find(U'\n', start);
-        const size_t stop = end == std::u32string::npos ? text.size() : end;
-        std::u32string_view line(text.data() + start, stop - start);
-        if (!line.empty() && line.back() == U'\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::u32string::npos)
-            break;
-        start = end + 1;
-    }
-    int top = 0;
+    const std::vector<std::u32string_view> lines = textLines(text);
     for (const int setIndex : sets) {
-        const TCharacterSet* set = setIndex >= 0 && setIndex < static_cast<int>(fonts.size())
-                                       ? fonts[static_cast<size_t>(setIndex)].get()
-                                       : nullptr;
-        for (const std::u32string_view text : lines) {
-            LayoutLine line = placeLine(text, set, setIndex, options, layout.missing);
-            if (!layout.lines.empty())
-                top += LineGap;
-            line.top = top;
-            top += line.height;
-            layout.width = std::max(layout.width, line.width);
-            layout.lines.push_back(std::move(line));
+        const TCharacterSet* set = setIn(fonts, setIndex);
+        const TCharacterSet* other = compared ? setIn(*compared, setIndex) : nullptr;
+        for (const std::u32string_view line : lines) {
+            append(layout, placeLine(line, set, setIndex, LineFont::Main, options, layout.missing));
+            if (compared)
+                append(layout, placeLine(line, other, setIndex, LineFont::Compared, options,
+                                         layout.missing));
         }
     }
-    layout.height = top;
     return layout;
 }
 

@@ -42,10 +42,14 @@ struct PlacedGlyph {
     int width, height;
 };
 
+// The font a line is drawn from: the font itself, or the one it is compared with.
+enum class LineFont { Main, Compared };
+
 struct LayoutLine {
-    int set;   // the font set the line is written in
-    int top;   // the line's first row in the picture
-    int width; // in font pixels: what "Each line shows its width" reports
+    int set;       // the font set the line is written in
+    LineFont font; // the font its glyphs come from
+    int top;       // the line's first row in the picture
+    int width;     // in font pixels: what "Each line shows its width" reports
     int height;
     std::vector<PlacedGlyph> glyphs;
 };
@@ -65,6 +69,10 @@ struct TextLayout {
 // set's tallest glyph, so a blank line stays blank rather than vanishing. Empty text gives no
 // lines.
 TextLayout layoutText(const std::u32string& text, const TFontSets& fonts,
+                      const std::vector<int>& sets, const LayoutOptions& options);
+// The same, and when compared is not null, under each line the same text in compared's set of
+// the same number (a LineFont::Compared line), so that the two can be told apart glyph by glyph.
+TextLayout layoutText(const std::u32string& text, const TFontSets& fonts, const TFontSets* compared,
                       const std::vector<int>& sets, const LayoutOptions& options);
 
 } // namespace glyvern

@@ -67,6 +67,14 @@ void drawMissingBox(int left, int top, int zoom, const PreviewRegion& region, Bi
     }
 }
 
+const TCharacterSet* lineSet(const LayoutLine& line, const TFontSets& fonts,
+                             const TFontSets* compared) {
+    const TFontSets* source = line.font == LineFont::Compared ? compared : &fonts;
+    if (!source || line.set < 0 || line.set >= static_cast<int>(source->size()))
+        return nullptr;
+    return (*source)[static_cast<size_t>(line.set)].get();
+}
+
 } // namespace
 
 PreviewRegion wholePicture(const TextLayout& layout, int zoom) {
@@ -75,6 +83,11 @@ PreviewRegion wholePicture(const TextLayout& layout, int zoom) {
 
 void renderText(const TextLayout& layout, const TFontSets& fonts, int zoom, const PreviewFill& fill,
                 const PreviewRegion& region, Bitmap& out) {
+    renderText(layout, fonts, nullptr, zoom, fill, region, out);
+}
+
+void renderText(const TextLayout& layout, const TFontSets& fonts, const TFontSets* compared,
+                int zoom, const PreviewFill& fill, const PreviewRegion& region, Bitmap& out) {
     zoom = std::clamp(zoom, MinZoom, MaxZoom);
     Bitmap::checkSize(region.width, region.height, PixelFormat::Pf32Bit);
     if (out.pixelFormat() != PixelFormat::Pf32Bit) {
@@ -90,9 +103,7 @@ void renderText(const TextLayout& layout, const TFontSets& fonts, int zoom, cons
         const int lineTop = line.top * zoom;
         if (lineTop >= region.y + region.height || lineTop + line.height * zoom <= region.y)
             continue;
-        const TCharacterSet* set = line.set >= 0 && line.set < static_cast<int>(fonts.size())
-                                       ? fonts[static_cast<size_t>(line.set)].get()
-                                       : nullptr;
+        const TCharacterSet* set = lineSet(line, fonts, compared);
         for (const PlacedGlyph& g : line.glyphs) {
             const int left = g.x * zoom;
             if (left >= region.x + region.width)

@@ -35,5 +35,9 @@ PreviewRegion wholePicture(const TextLayout& layout, int zoom);
 // Throws UnsupportedGraphicError, naming the size, for a region too large to hold.
 void renderText(const TextLayout& layout, const TFontSets& fonts, int zoom, const PreviewFill& fill,
                 const PreviewRegion& region, Bitmap& out);
+// The same for a layout with lines of a compared font, drawn from compared: null draws those
+// lines' glyphs as nothing (their missing-character boxes still show).
+void renderText(const TextLayout& layout, const TFontSets& fonts, const TFontSets* compared,
+                int zoom, const PreviewFill& fill, const PreviewRegion& region, Bitmap& out);
 
 } // namespace glyvern

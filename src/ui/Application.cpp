@@ -2,6 +2,7 @@
 
 #include "ui/About.h"
 #include "ui/EditorSettings.h"
+#include "ui/FontWindows.h"
 #include "ui/LetterEditor.h"
 #include "ui/MainForm.h"
 #include "ui/Modal.h"
@@ -91,21 +92,25 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     }
 }
 
+TfrmMain* TApplication::mainForm() const {
+    return windows_ ? windows_->windows().value(0) : nullptr;
+}
+
 void TApplication::createForms() {
-    frmMain_ = std::make_unique<TfrmMain>();
+    windows_ = std::make_unique<FontWindows>();
+    TfrmMain* first = windows_->newWindow();
     frmAbout_ = std::make_unique<TfrmAbout>();
     frmLetterEditor_ = std::make_unique<TfrmLetterEditor>();
-    EditorSettings::rememberPlace(*frmLetterEditor_, QStringLiteral("colourEditor"), *frmMain_);
-    frmMain_->frmAbout = frmAbout_.get();
-    frmMain_->frmLetterEditor = frmLetterEditor_.get();
+    EditorSettings::rememberPlace(*frmLetterEditor_, QStringLiteral("colourEditor"), *first);
+    windows_->setSharedForms(frmAbout_.get(), frmLetterEditor_.get());
 #ifndef QT_NO_SESSIONMANAGER
-    // Windows shutting down or the user logging off: the question closing the window asks, and
-    // a cancel (or a save that fails) asks the system to wait.
-    connect(this, &QGuiApplication::commitDataRequest, frmMain_.get(),
-            [form = frmMain_.get()](QSessionManager& manager) {
+    // Windows shutting down or the user logging off: the question closing each window asks,
+    // and a cancel (or a save that fails) asks the system to wait.
+    connect(this, &QGuiApplication::commitDataRequest, windows_.get(),
+            [windows = windows_.get()](QSessionManager& manager) {
                 if (!manager.allowsInteraction())
                     return;
-                const bool mayEnd = form->mayEndSession();
+                const bool mayEnd = windows->mayEndSession();
                 manager.release();
                 if (!mayEnd)
                     manager.cancel();
@@ -119,9 +124,10 @@ std::optional<int> parseCommandLine(const QStringList& arguments, QStringList& f
         "glyvern", "An editor for the bitmap fonts of a game client's font file."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QCoreApplication::translate("glyvern", "The font file to open."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QCoreApplication::translate("glyvern", "The font files to open, each in its own window."),
+        QStringLiteral("[FILE...]"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (!parser.parse(arguments)) {
@@ -142,13 +148,14 @@ std::optional<int> parseCommandLine(const QStringList& arguments, QStringList& f
 }
 
 int TApplication::run() {
-    if (!frmMain_)
+    TfrmMain* first = mainForm();
+    if (!first)
         return 0;
-    frmMain_->show();
+    first->show();
     if (!startFiles_.isEmpty()) {
         // Once the window is up, so that an error box stands over it.
-        QTimer::singleShot(0, frmMain_.get(),
-                           [this] { frmMain_->openAtStart(std::exchange(startFiles_, {})); });
+        QTimer::singleShot(0, windows_.get(),
+                           [this] { windows_->openAtStart(std::exchange(startFiles_, {})); });
     }
     return exec();
 }

@@ -12,6 +12,7 @@
 
 namespace glyvern {
 
+class FontWindows;
 class TfrmMain;
 class TfrmAbout;
 class TfrmLetterEditor;
@@ -38,21 +39,23 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Creates the main window, the About window and the colour editor window, in that order,
-    // and links them. The first is the main form: closing it ends run.
+    // and links them. More main windows open from the first; closing the last ends run.
     void createForms();
     // The files named on the command line, for run to open.
     void setStartFiles(const QStringList& files) { startFiles_ = files; }
 
-    // Shows the main form, opens the first file named on the command line, and runs the message
-    // loop until the main form closes; returns the exit code.
+    // Shows the main form, opens the files named on the command line, each in its own window,
+    // and runs the message loop until the last main window closes; returns the exit code.
     int run();
 
-    TfrmMain* mainForm() const { return frmMain_.get(); }
+    // The first main window still open; null when all have closed.
+    TfrmMain* mainForm() const;
+    FontWindows* windows() const { return windows_.get(); }
     TfrmAbout* aboutForm() const { return frmAbout_.get(); }
     TfrmLetterEditor* letterEditorForm() const { return frmLetterEditor_.get(); }
 
 private:
-    std::unique_ptr<TfrmMain> frmMain_;
+    std::unique_ptr<FontWindows> windows_;
     std::unique_ptr<TfrmAbout> frmAbout_;
     std::unique_ptr<TfrmLetterEditor> frmLetterEditor_;
     QStringList startFiles_;

@@ -1,5 +1,6 @@
 #include "ui/EditorSettings.h"
 
+#include "ui/FileDialogs.h"
 #include "ui/WindowPlacement.h"
 
 #include <QByteArray>
@@ -23,6 +24,7 @@ namespace {
 const QString RecentKey = QStringLiteral("recentFiles");
 const QString FontFileKey = QStringLiteral("dialogs/lastFontFile");
 const QString PictureFolderKey = QStringLiteral("dialogs/pictureFolder");
+const QString PictureKey = QStringLiteral("dialogs/lastPicture");
 const QString PortableFileName = QStringLiteral("glyvern.ini");
 
 QString& portablePath() {
@@ -102,6 +104,8 @@ public:
         window.installEventFilter(this);
     }
 
+    void setMainWindow(const QWidget& mainWindow) { mainWindow_ = &mainWindow; }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* window = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::Show && mainWindow_) {
@@ -164,6 +168,13 @@ void EditorSettings::rememberPlace(QWidget& window, const QString& key, const QW
     new PlaceKeeper(window, key, mainWindow);
 }
 
+void EditorSettings::placeBy(QWidget& window, const QWidget& mainWindow) {
+    for (QObject* child : window.children()) {
+        if (auto* keeper = dynamic_cast<PlaceKeeper*>(child))
+            keeper->setMainWindow(mainWindow);
+    }
+}
+
 QStringList EditorSettings::recentFiles() {
     const QVariant value = openSettings()->value(RecentKey);
     QStringList paths;
@@ -213,8 +224,14 @@ QString EditorSettings::pictureFolder() {
     return pathValue(*openSettings(), PictureFolderKey);
 }
 
-void EditorSettings::setPictureFolder(const QString& folder) {
-    openSettings()->setValue(PictureFolderKey, folder);
+QString EditorSettings::lastPicture() {
+    return pathValue(*openSettings(), PictureKey);
+}
+
+void EditorSettings::setLastPicture(const QString& path) {
+    const std::unique_ptr<QSettings> settings = openSettings();
+    settings->setValue(PictureKey, path);
+    settings->setValue(PictureFolderKey, folderOf(path));
 }
 
 bool EditorSettings::usePortableFile(const QString& folder) {

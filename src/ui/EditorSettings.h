@@ -28,11 +28,14 @@ public:
     static void removeRecentFile(const QString& path);
     static void clearRecentFiles();
 
-    // The font file the font dialogs proposed last, and the folder of the last picture.
+    // The font file the font dialogs proposed last, the last picture chosen and its folder:
+    // the places every window's dialogs propose.
     static QString lastFontFile();
     static void setLastFontFile(const QString& path);
+    static QString lastPicture();
     static QString pictureFolder();
-    static void setPictureFolder(const QString& folder);
+    // Keeps the picture and its folder.
+    static void setLastPicture(const QString& path);
 
     // The grid's background choice as a kind (see Background::Kind, 0 to 4) and the custom
     // colour; nothing when none was kept or what is kept is not a choice.
@@ -44,6 +47,9 @@ public:
     // remembered (or nonsense) the window opens beside mainWindow. Every later show keeps it
     // on a screen too.
     static void rememberPlace(QWidget& window, const QString& key, const QWidget& mainWindow);
+    // A window shared by the main windows is placed by the one that shows it: mainWindow from
+    // now on takes the place of the one rememberPlace named.
+    static void placeBy(QWidget& window, const QWidget& mainWindow);
 
     // Keeps everything above in folder's glyvern.ini when that file is there, so that a copy
     // run from a stick carries its settings with it and leaves none behind; otherwise in the

@@ -81,4 +81,28 @@ TCharacter pastedGlyph(const QMimeData& mime, const TCharacter& old) {
     throw Error("The clipboard holds no glyph or picture to paste");
 }
 
+QMimeData* setMimeData(const TCharacterSet& set) {
+    auto* mime = new QMimeData;
+    const std::vector<uint8_t> exact = EncodeSetClip(set);
+    mime->setData(QLatin1String(SetMimeType),
+                  QByteArray(reinterpret_cast<const char*>(exact.data()),
+                             static_cast<qsizetype>(exact.size())));
+    return mime;
+}
+
+bool canPasteSet(const QMimeData* mime) {
+    return mime && mime->hasFormat(QLatin1String(SetMimeType));
+}
+
+TCharacterSet pastedSet(const QMimeData* mime) {
+    if (!canPasteSet(mime))
+        throw Error("The clipboard holds no font set to paste");
+    const QByteArray bytes = mime->data(QLatin1String(SetMimeType));
+    std::optional<TCharacterSet> set = DecodeSetClip(
+        reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    if (!set)
+        throw Error("The font set on the clipboard is damaged; nothing was pasted");
+    return *std::move(set);
+}
+
 } // namespace glyvern

@@ -13,6 +13,9 @@ namespace glyvern {
 // pasted into this or another Glyvern is exact.
 inline constexpr char GlyphMimeType[] = "application/x-glyvern-glyph";
 
+// The MIME type of a whole set, its header byte and its 224 glyphs (see EncodeSetClip).
+inline constexpr char SetMimeType[] = "application/x-glyvern-set";
+
 // glyph as a picture for other programs: word 0 fully transparent, every other word opaque in
 // its colour. A glyph without pixels gives a null image.
 QImage glyphPicture(const TCharacter& glyph);
@@ -29,5 +32,12 @@ bool canPasteGlyph(const QMimeData* mime);
 // taller than 255 pixels.
 TCharacter pastedGlyph(const QMimeData& mime, const TCharacter& old);
 TCharacter glyphFromPicture(const QImage& picture, const TCharacter& old);
+
+// What Copy set puts on the clipboard: the set exactly.
+QMimeData* setMimeData(const TCharacterSet& set);
+// Whether mime holds a set of our own type (damaged or not).
+bool canPasteSet(const QMimeData* mime);
+// The set mime holds; throws Error, naming what is wrong, when it holds none or a damaged one.
+TCharacterSet pastedSet(const QMimeData* mime);
 
 } // namespace glyvern

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/font_comparison.h"
 #include "document/font_document.h"
 #include "fonts/font_file.h"
 #include "ui/Background.h"
@@ -13,11 +14,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QByteArray;
 class QDropEvent;
 class QMimeData;
 class QFileDialog;
+class QLabel;
 class QMenu;
 
 namespace Ui {
@@ -26,6 +29,7 @@ class TfrmMain;
 
 namespace glyvern {
 
+class FontWindows;
 class TfrmAbout;
 class TfrmLetterEditor;
 class TfrmGlyphEditor;
@@ -61,6 +65,9 @@ public:
     // The other two windows, linked by the start-up; while null their commands do nothing.
     TfrmAbout* frmAbout = nullptr;
     TfrmLetterEditor* frmLetterEditor = nullptr;
+    // The open windows this one is among, linked by whoever made it; while null the commands
+    // that open or reach other windows do nothing, and Exit closes this window alone.
+    FontWindows* Windows = nullptr;
 
     // The form's controls and actions under their form names (ui->FontNum, ui->miSave ...).
     std::unique_ptr<Ui::TfrmMain> ui;
@@ -91,7 +98,39 @@ public:
     void miLoadClick();
     void miSaveClick();
     void miSaveAsClick();
+    // File > Exit (Ctrl+Q): every window, each asking about its own unsaved changes, a Cancel
+    // keeping them all; File > Close (Ctrl+W): this window.
     void miExitClick();
+    void miCloseClick();
+    // File > Open in New Window... (Ctrl+Shift+O): a font file in a window of its own.
+    void miOpenInNewWindowClick();
+    // Edit > Copy set: the current set, header and glyphs, on the clipboard; Edit > Paste set:
+    // replaces the current set from it as one undo step (a damaged one changes nothing and
+    // says why).
+    void miCopySetClick();
+    void miPasteSetClick();
+    // File > Compare with...: another open window's font (chosen from a list when there are
+    // others) or a font file chosen in OpenDialog. The grid, the set list and the line under
+    // the grid then mark what differs until File > Stop comparing. The same file as this
+    // window's is refused.
+    void miCompareWithClick();
+    void compareWithFile(const QString& path);
+    void compareWithWindow(TfrmMain& other);
+    void miStopComparingClick();
+    // Edit > Take from compared file: the compared font's glyph into the selected cell, one
+    // undo step.
+    void miTakeFromComparedClick();
+    // View > Next difference (F7) and Previous difference (Shift+F7), across the sets.
+    void miNextDifferenceClick();
+    void miPreviousDifferenceClick();
+    // The comparison on show; null while not comparing.
+    FontComparison* comparison() const { return comparison_.get(); }
+    // Raises and activates the window, unminimised.
+    void bringForward();
+    // Places a window not yet shown a step down and right of from.
+    void placeAfter(const TfrmMain& from);
+    // Closes the window without asking: its unsaved changes have been settled already.
+    void closeSettled();
     void miAboutClick();
     void btnPAintClick();
     // Paints cell (column, row) through FontGrid's canvas: nothing before a load; then the
@@ -131,7 +170,8 @@ public:
     // changes has been settled.
     void openFile(const QString& path);
     // File > Open Recent: a file that no longer exists is removed from the list, with a message.
-    void openRecentFile(const QString& path);
+    // With Shift held (or inNewWindow) it opens in a window of its own.
+    void openRecentFile(const QString& path, bool inNewWindow = false);
     // The files named on the command line: the first is opened (a failure shows the error box
     // over the window, which then works as usual); the others are named as not opened.
     void openAtStart(const QStringList& files);
@@ -150,7 +190,17 @@ public:
     void miBackgroundClick(Background::Kind kind);
     void miPreviewClick();
 
+    // Window: the open windows, this one ticked; choosing one brings it forward.
+    QMenu* WindowMenu = nullptr;
+    // The line under the grid while comparing: how many glyphs differ in how many sets.
+    QLabel* CompareLine = nullptr;
+
 signals:
+    // A comparison began (comparison() is set) or ended (it is null).
+    void comparisonChanged();
+    // The window closed for good (its question settled); it is deleted later when it was made
+    // to be.
+    void closed();
     void backgroundChanged(const glyvern::Background& background);
     // The set on show changed: a click in the list, or a load.
     void currentSetChanged(int set);
@@ -200,14 +250,23 @@ private:
     void rememberPicture(const QString& file);
     void refuseOpenFontFile(const QString& picture) const;
 
-    QString lastFontFile_; // chosen last in Load... or Save as...
-    QString lastPicture_;  // chosen last in a picture or sheet command
-    QString pictureFolder_;
     bool settleUnsavedChanges();
+    QString chooseFontFile();
     void executeSave();
     void buildEditMenu();
     void buildRecentMenu();
     void buildViewMenu();
+    void buildWindowMenu();
+    void fillWindowMenu();
+    void updateTitle();
+    void startComparing(std::unique_ptr<FontComparison> comparison);
+    void showDifferences(int set, int index);
+    void markSets();
+    void goToDifference(bool forward);
+    void refuseSameFile(const QString& other) const;
+    void refuseIncompleteFont(const QString& path) const;
+    void updateCompareActions();
+    void updateSetActions();
     void checkBackgroundItem();
     void fillRecentMenu();
     void addRecentFile(const QString& path);
@@ -229,9 +288,18 @@ private:
     void replaceGlyph(int index, TCharacter glyph, const QString& text);
     const TCharacter& selectedGlyph() const;
     QByteArray cellToken(int index) const;
-    int draggedCell(const QMimeData* mime) const;
+    struct DraggedCell {
+        TfrmMain* window; // null: closed, or another font loaded since the drag began
+        int set;
+        int index;
+    };
+    std::optional<DraggedCell> draggedCell(const QMimeData* mime) const;
+    void dropGlyphFrom(const DraggedCell& from, int to);
 
     bool shownBefore_ = false;
+    bool placed_ = false;  // placed by placeAfter before its first showing
+    bool settled_ = false; // closeSettled: the close asks nothing
+    std::unique_ptr<FontComparison> comparison_;
     // The glyph images the grid draws, kept between paints.
     GlyphCellPainter glyphCells_;
     Background background_;

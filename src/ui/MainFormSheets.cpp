@@ -6,6 +6,7 @@
 #include "fonts/glyph_sheet.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
+#include "ui/EditorSettings.h"
 #include "ui/ErrorHandling.h"
 #include "ui/GlyphCellPainter.h"
 #include "ui/Modal.h"
@@ -39,11 +40,11 @@ void TfrmMain::buildPictureCommands() {
         makeAction(this, QStringLiteral("miImportSheet"), tr("&Import set sheet..."));
     for (QAction* action : {exportSheet, importSheet}) {
         action->setEnabled(false); // until a font is loaded
-        ui->miFile->insertAction(ui->miExit, action);
+        ui->miFile->insertAction(ui->miClose, action);
         connect(&Document, &FontDocument::fileLoaded, action,
                 [action] { action->setEnabled(true); });
     }
-    ui->miFile->insertSeparator(ui->miExit);
+    ui->miFile->insertSeparator(ui->miClose);
     connectHandler(exportSheet, &QAction::triggered, this, &TfrmMain::miExportSheetClick);
     connectHandler(importSheet, &QAction::triggered, this, &TfrmMain::miImportSheetClick);
 }
@@ -89,7 +90,7 @@ void TfrmMain::miImportSheetClick() {
     if (!Loaded || !Sets[CurrentSet])
         return;
     setDialogFilter(OpenDialog(), QString::fromLatin1(PictureFileFilter));
-    proposePicture(OpenDialog(), lastPicture_);
+    proposePicture(OpenDialog(), EditorSettings::lastPicture());
     if (execModal(OpenDialog()) != QDialog::Accepted)
         return;
     const QString name = chosenFile(OpenDialog());

@@ -1,5 +1,6 @@
 #include "ui/Preview.h"
 
+#include "document/font_comparison.h"
 #include "document/font_document.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPaintEvent>
@@ -26,11 +28,6 @@ namespace {
 // Checkerboard squares of the preview, in the picture's pixels.
 constexpr int PreviewSquare = 8;
 constexpr int LabelGap = 6;
-
-QString lineLabel(const LayoutLine& line, bool withSet) {
-    const QString width = QStringLiteral("%1 px").arg(line.width);
-    return withSet ? QStringLiteral("%1   %2").arg(line.set).arg(width) : width;
-}
 
 QString missingText(const std::u32string& missing) {
     QStringList names;
@@ -51,17 +48,25 @@ PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Canvas"));
 }
 
+QString PreviewCanvas::label(const LayoutLine& line) const {
+    const QString width = QStringLiteral("%1 px").arg(line.width);
+    if (line.font == LineFont::Compared)
+        return tr("%1 vs  %2", "a set's line in the compared file").arg(line.set).arg(width);
+    return labelSets_ ? QStringLiteral("%1   %2").arg(line.set).arg(width) : width;
+}
+
 void PreviewCanvas::show(const TextLayout& layout, const TFontSets* fonts, int zoom,
-                         const Background& background, bool labelSets) {
+                         const Background& background, bool labelSets, const TFontSets* compared) {
     layout_ = &layout;
     fonts_ = fonts;
+    compared_ = compared;
     zoom_ = zoom;
     background_ = background;
     labelSets_ = labelSets;
     margin_ = 0;
     const QFontMetrics metrics(font());
     for (const LayoutLine& line : layout.lines)
-        margin_ = std::max(margin_, metrics.horizontalAdvance(lineLabel(line, labelSets)));
+        margin_ = std::max(margin_, metrics.horizontalAdvance(label(line)));
     margin_ += LabelGap;
     const PreviewRegion whole = wholePicture(layout, zoom);
     resize(margin_ + whole.width, std::max(whole.height, metrics.height()));
@@ -83,7 +88,8 @@ void PreviewCanvas::drawPicture(QPainter& painter, const QRect& exposed, const Q
     if (shown.isEmpty())
         return;
     Bitmap part;
-    renderText(*layout_, *fonts_, zoom, background_.previewFill(std::max(square / repeat, 1)),
+    renderText(*layout_, *fonts_, compared_, zoom,
+               background_.previewFill(std::max(square / repeat, 1)),
                {shown.x(), shown.y(), shown.width(), shown.height()}, part);
     drawDeviceImage(painter, shown.topLeft() * repeat + corner,
                     magnified(bitmapImage(part), repeat));
@@ -106,7 +112,7 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
         for (const LayoutLine& line : layout_->lines) {
             const QRect row(0, qRound(line.top * lineScale), margin_ - LabelGap,
                             std::max(qRound(line.height * lineScale), fontMetrics().height()));
-            painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, lineLabel(line, labelSets_));
+            painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, label(line));
         }
     });
 }
@@ -119,6 +125,7 @@ TfrmPreview::TfrmPreview(FontDocument& document, QWidget* parent)
 
     connect(ui->Text, &QPlainTextEdit::textChanged, this, &TfrmPreview::refresh);
     connect(ui->AllSets, &QCheckBox::toggled, this, &TfrmPreview::refresh);
+    connect(ui->ComparedLines, &QCheckBox::toggled, this, &TfrmPreview::refresh);
     connect(ui->Spacing, &QSpinBox::valueChanged, this, &TfrmPreview::refresh);
     connect(ui->Zoom, &QSpinBox::valueChanged, this, &TfrmPreview::refresh);
     connect(ui->Align, &QComboBox::currentIndexChanged, this, &TfrmPreview::refresh);
@@ -144,6 +151,38 @@ void TfrmPreview::setBackground(const Background& background) {
     refresh();
 }
 
+void TfrmPreview::setComparison(const FontComparison* comparison) {
+    if (comparison_ == comparison)
+        return;
+    if (comparison_)
+        disconnect(comparison_, nullptr, this, nullptr);
+    comparison_ = comparison;
+    if (comparison) {
+        // Either font may change; the document's own changes already reach refresh.
+        connect(comparison, &FontComparison::marksChanged, this, [this] {
+            if (comparedSets())
+                refresh();
+        });
+        connect(comparison, &FontComparison::ended, this, &TfrmPreview::dropComparison);
+        // The other font may go with the comparison: drop its lines before anything paints.
+        connect(comparison, &QObject::destroyed, this, &TfrmPreview::dropComparison);
+    }
+    refresh();
+}
+
+void TfrmPreview::dropComparison() {
+    if (comparison_)
+        disconnect(comparison_, nullptr, this, nullptr);
+    comparison_ = nullptr;
+    refresh();
+}
+
+const TFontSets* TfrmPreview::comparedSets() const {
+    if (!comparison_ || !ui->AllSets->isChecked() || !ui->ComparedLines->isChecked())
+        return nullptr;
+    return &comparison_->otherSets();
+}
+
 std::vector<int> TfrmPreview::shownSets() const {
     if (!ui->AllSets->isChecked())
         return {currentSet_};
@@ -159,27 +198,41 @@ LayoutOptions TfrmPreview::options() const {
 }
 
 void TfrmPreview::refresh() {
+    ui->ComparedLines->setEnabled(comparison_ && ui->AllSets->isChecked());
+    ui->ComparedLines->setToolTip(
+        comparison_ ? tr("Under each set's line, the same set of %1")
+                          .arg(QDir::toNativeSeparators(comparison_->otherFileName()))
+                    : tr("Compare the font with another (File > Compare with...) to see the "
+                         "other font's line under each set's"));
     const std::u32string text = ui->Text->toPlainText().toStdU32String();
-    layout_ = layoutText(text, document_.sets(), shownSets(), options());
+    const TFontSets* compared = comparedSets();
+    layout_ = layoutText(text, document_.sets(), compared, shownSets(), options());
     Canvas->show(layout_, &document_.sets(), ui->Zoom->value(), background_,
-                 ui->AllSets->isChecked());
+                 ui->AllSets->isChecked(), compared);
     ui->CopyImage->setEnabled(!layout_.empty());
     ui->SaveImage->setEnabled(!layout_.empty());
-    QString status;
+    ui->Status->setText(status());
+}
+
+QString TfrmPreview::status() const {
     if (!document_.loaded())
-        status = tr("No font loaded.");
-    else if (layout_.lines.empty())
-        status = tr("Type a text to see it in the font.");
-    else
-        status = tr("%1 × %2 pixels").arg(layout_.width).arg(layout_.height);
+        return tr("No font loaded.");
+    if (layout_.lines.empty())
+        return tr("Type a text to see it in the font.");
+    QString status = tr("%1 × %2 pixels").arg(layout_.width).arg(layout_.height);
+    if (comparedSets()) {
+        const QString name = QFileInfo(comparison_->otherFileName()).fileName();
+        status += tr("  vs: %1").arg(name.isEmpty() ? tr("the compared font") : name);
+    }
     if (!layout_.missing.empty())
         status += tr("  No glyph for: %1").arg(missingText(layout_.missing));
-    ui->Status->setText(status);
+    return status;
 }
 
 void TfrmPreview::renderPicture(Bitmap& out) const {
-    renderText(layout_, document_.sets(), ui->Zoom->value(), background_.previewFill(PreviewSquare),
-               wholePicture(layout_, ui->Zoom->value()), out);
+    renderText(layout_, document_.sets(), comparedSets(), ui->Zoom->value(),
+               background_.previewFill(PreviewSquare), wholePicture(layout_, ui->Zoom->value()),
+               out);
 }
 
 QImage TfrmPreview::picture() const {
@@ -221,6 +274,9 @@ void TfrmPreview::SaveImageClick() {
         throw Error("Save image writes .png or .bmp pictures, not ." + suffix.toStdString());
     if (!document_.fileName().isEmpty() && sameFile(name, document_.fileName()))
         throw Error(localPath(name) + " is the open font file; choose another name");
+    if (comparison_ && !comparison_->otherFileName().isEmpty() &&
+        sameFile(name, comparison_->otherFileName()))
+        throw Error(localPath(name) + " is the compared font file; choose another name");
     Bitmap bitmap;
     renderPicture(bitmap);
     if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))

@@ -4,6 +4,7 @@
 #include "ui/Background.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -19,6 +20,7 @@ class QPainter;
 namespace glyvern {
 
 class Bitmap;
+class FontComparison;
 class FontDocument;
 
 // The preview's picture with each line's set and width beside it. It draws only the part
@@ -27,10 +29,14 @@ class PreviewCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit PreviewCanvas(QWidget* parent = nullptr);
+    // compared: the font of the layout's compared lines, null when it has none.
     void show(const TextLayout& layout, const TFontSets* fonts, int zoom,
-              const Background& background, bool labelSets);
+              const Background& background, bool labelSets, const TFontSets* compared = nullptr);
     // Where the picture starts, right of the labels.
     int pictureLeft() const { return margin_; }
+    // What stands left of line: its width, after its set when sets are labelled; a compared
+    // line's set is marked as the compared file's.
+    QString label(const LayoutLine& line) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +50,7 @@ private:
 
     const TextLayout* layout_ = nullptr;
     const TFontSets* fonts_ = nullptr;
+    const TFontSets* compared_ = nullptr;
     int zoom_ = 1;
     Background background_;
     bool labelSets_ = false;
@@ -51,7 +58,8 @@ private:
 };
 
 // View > Preview: a text written with the font, following every change to the document, the
-// set on show and the background.
+// set on show and the background. While the font is compared with another, "All sets" can show
+// under each set's line the same text in the other font.
 class TfrmPreview : public QWidget {
     Q_OBJECT
 public:
@@ -63,6 +71,9 @@ public:
 
     void setCurrentSet(int set);
     void setBackground(const Background& background);
+    // The comparison of the document with another font, followed until it ends or goes; null
+    // while not comparing.
+    void setComparison(const FontComparison* comparison);
 
     // What the preview shows now: the layout, and its whole picture (null for empty text).
     const TextLayout& layout() const { return layout_; }
@@ -79,12 +90,17 @@ public:
 
 private:
     void refresh();
+    void dropComparison();
     std::vector<int> shownSets() const;
+    // The other font when its lines are on show, else null.
+    const TFontSets* comparedSets() const;
+    QString status() const;
     LayoutOptions options() const;
 
     FontDocument& document_;
     int currentSet_ = 0;
     Background background_;
+    QPointer<const FontComparison> comparison_;
     TextLayout layout_;
     QFileDialog* saveDialog_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "ui/Application.h"
 #include "ui/Background.h"
 #include "ui/EditorSettings.h"
+#include "ui/FontWindows.h"
 #include "ui/GlyphEditor.h"
 #include "ui/MainForm.h"
 #include "ui_MainForm.h"
@@ -47,7 +48,7 @@ protected:
         app.createForms();
         QTimer::singleShot(50, app.mainForm(), [&] {
             check(*app.mainForm());
-            app.mainForm()->close();
+            app.windows()->closeAll();
         });
         EXPECT_EQ(app.run(), 0);
     }
@@ -81,16 +82,22 @@ TEST_F(DesktopTest, AFileThatCannotBeReadAtStartShowsWhyAndTheWindowWorksOn) {
     });
 }
 
-TEST_F(DesktopTest, OfSeveralFilesTheFirstIsOpenedAndTheOthersNamed) {
+TEST_F(DesktopTest, SeveralFilesOpenEachInAWindowOfItsOwnAndOneThatFailsSaysWhy) {
     const QString first = font("a.mul", 1);
     const QString second = font("b.mul", 2);
+    const QString missing = QString::fromStdString(dir.file("third.mul"));
     ModalScript script;
     script.press("OK");
-    start({first, second, "third.mul"}, [&](TfrmMain& form) {
+    start({first, missing, second}, [&](TfrmMain& form) {
         EXPECT_EQ(form.FileName, first);
+        const QList<TfrmMain*> windows = application().windows()->windows();
+        ASSERT_EQ(windows.size(), 2);
+        EXPECT_EQ(windows[1]->FileName, second);
+        EXPECT_TRUE(windows[1]->isVisible());
+        EXPECT_EQ(windows[1]->windowTitle(), "b.mul[*] - Glyvern");
         ASSERT_EQ(script.seen().size(), 1u);
-        EXPECT_EQ(script.seen()[0].objectName, "IgnoredFilesBox");
-        EXPECT_TRUE(script.seen()[0].text.endsWith(second + "\nthird.mul"))
+        EXPECT_EQ(script.seen()[0].objectName, "ErrorBox");
+        EXPECT_TRUE(script.seen()[0].text.startsWith("Cannot open file " + missing))
             << script.seen()[0].text.toStdString();
     });
 }

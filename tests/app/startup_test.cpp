@@ -3,6 +3,7 @@
 #include "support/modal_script.h"
 #include "ui/About.h"
 #include "ui/Application.h"
+#include "ui/FontWindows.h"
 #include "ui/LetterEditor.h"
 #include "ui/MainForm.h"
 #include "ui_MainForm.h"
@@ -50,7 +51,8 @@ TEST(StartUp, RunShowsOnlyTheMainFormAndEndsWhenItCloses) {
     });
     EXPECT_EQ(app.run(), 0);
     EXPECT_TRUE(checked);
-    EXPECT_FALSE(app.mainForm()->isVisible());
+    EXPECT_EQ(app.mainForm(), nullptr); // closed for good
+    EXPECT_TRUE(app.windows()->windows().isEmpty());
 }
 
 TEST(StartUp, AboutInTheMenuBarShowsTheAboutWindowModally) {

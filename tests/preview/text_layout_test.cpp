@@ -128,6 +128,7 @@ TEST_P(LayoutTable, PlacesGlyphs) {
     std::vector<int> widths, heights, tops;
     int widest = 0;
     for (const LayoutLine& line : layout.lines) {
+        EXPECT_EQ(line.font, LineFont::Main);
         widths.push_back(line.width);
         heights.push_back(line.height);
         tops.push_back(line.top);
@@ -151,6 +152,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutTable, testing::ValuesIn(LayoutCases), [](
         name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
     return name;
 });
+
+struct LineShape {
+    int set;
+    LineFont font;
+    int top, width, height;
+    friend bool operator==(const LineShape&, const LineShape&) = default;
+};
+
+void PrintTo(const LineShape& l, std::ostream* os) {
+    *os << "{set " << l.set << (l.font == LineFont::Compared ? " compared" : " main") << ", top "
+        << l.top << ", " << l.width << " x " << l.height << "}";
+}
+
+std::vector<LineShape> shapes(const TextLayout& layout) {
+    std::vector<LineShape> out;
+    for (const LayoutLine& line : layout.lines)
+        out.push_back({line.set, line.font, line.top, line.width, line.height});
+    return out;
+}
+
+std::vector<Placed> placed(const LayoutLine& line) {
+    std::vector<Placed> out;
+    for (const PlacedGlyph& g : line.glyphs)
+        out.push_back({g.index, g.x, g.y, g.width, g.height});
+    return out;
+}
+
+// A font to compare fixtureSets() with: set 0 'a' 6 × 1 and 'b' 1 × 3, no set 1 at all.
+TFontSets comparedSets() {
+    TFontSets sets;
+    for (auto& s : sets)
+        s = std::make_unique<TCharacterSet>();
+    setGlyph(*sets[0], U'a', 6, 1);
+    setGlyph(*sets[0], U'b', 1, 3);
+    sets[1].reset();
+    return sets;
+}
+
+TEST(Layout, ComparedLinesComeUnderEachLineInTheirOwnGlyphs) {
+    const TFontSets fonts = fixtureSets();
+    const TFontSets compared = comparedSets();
+    const TextLayout layout =
+        layoutText(U"ab\na", fonts, &compared, {1, 0}, {1, LineAlign::Bottom});
+    using enum LineFont;
+    // The compared font lacks set 1: its lines there hold nothing and take no rows.
+    const std::vector<LineShape> want = {
+        {1, Main, 0, 5, 5},  {1, Compared, 7, 0, 0},  {1, Main, 9, 5, 5},  {1, Compared, 16, 0, 0},
+        {0, Main, 18, 6, 6}, {0, Compared, 26, 8, 3}, {0, Main, 31, 3, 4}, {0, Compared, 37, 6, 1},
+    };
+    EXPECT_EQ(shapes(layout), want);
+    EXPECT_EQ(layout.width, 8); // a compared line is the widest
+    EXPECT_EQ(layout.height, 38);
+    EXPECT_EQ(placed(layout.lines.at(4)), (std::vector<Placed>{{A, 0, 2, 3, 4}, {B, 4, 0, 2, 6}}))
+        << "set 0's own line";
+    EXPECT_EQ(placed(layout.lines.at(5)), (std::vector<Placed>{{A, 0, 2, 6, 1}, {B, 7, 0, 1, 3}}))
+        << "set 0's compared line";
+
+    // A character with no glyph is named once, though both fonts write it.
+    EXPECT_EQ(layoutText(U"\u2713", fonts, &compared, {0}, {}).missing, U"\u2713");
+    // Without a compared font the layout is the font's alone.
+    EXPECT_EQ(shapes(layoutText(U"ab\na", fonts, nullptr, {1, 0}, {1, LineAlign::Bottom})),
+              shapes(layoutText(U"ab\na", fonts, {1, 0}, {1, LineAlign::Bottom})));
+}
 
 TEST(Layout, EmptyTextHasNoLinesAndAnEmptyPicture) {
     const TextLayout layout = layoutText(U"", fixtureSets(), {0}, {});
@@ -208,6 +272,38 @@ TEST(Render, GlyphWordsMagnifiedOverTheFill) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             EXPECT_EQ(part.scanLine32(y)[x], picture.scanLine32(y + 1)[x + 3]);
+}
+
+// 'a' is a red 1 × 1 in the font and a green 2 × 1 in the compared one: at 1× the picture is
+// the font's line on row 0, the gap, and the compared line on row 3.
+TEST(Render, EachLineIsDrawnFromItsOwnFont) {
+    TFontSets fonts = fixtureSets();
+    setGlyph(*fonts[0], U'a', 1, 1, 0x7C00);
+    TFontSets compared = comparedSets();
+    setGlyph(*compared[0], U'a', 2, 1, 0x03E0);
+    const TextLayout layout = layoutText(U"a", fonts, &compared, {0}, {});
+    const uint32_t white = 0xFFFFFF, red = rgbFrom555(0x7C00), green = rgbFrom555(0x03E0);
+    const PreviewFill fill{white, white, 0};
+    const auto rows = [](const Bitmap& picture) {
+        std::vector<std::vector<uint32_t>> out;
+        for (int y = 0; y < picture.height(); ++y)
+            out.emplace_back(picture.scanLine32(y), picture.scanLine32(y) + picture.width());
+        return out;
+    };
+    using Rows = std::vector<std::vector<uint32_t>>;
+
+    Bitmap picture;
+    renderText(layout, fonts, &compared, 1, fill, wholePicture(layout, 1), picture);
+    EXPECT_EQ(rows(picture), (Rows{{red, white}, {white, white}, {white, white}, {green, green}}));
+
+    // A part holding only the compared line.
+    Bitmap part;
+    renderText(layout, fonts, &compared, 1, fill, {1, 3, 1, 1}, part);
+    EXPECT_EQ(rows(part), (Rows{{green}}));
+
+    // Without the compared font its lines keep their place and show only the fill.
+    renderText(layout, fonts, nullptr, 1, fill, wholePicture(layout, 1), picture);
+    EXPECT_EQ(rows(picture), (Rows{{red, white}, {white, white}, {white, white}, {white, white}}));
 }
 
 TEST(Render, MissingCharacterIsARedBoxOutline) {

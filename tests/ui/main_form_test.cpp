@@ -119,21 +119,26 @@ TEST_F(MainFormTest, GridHasTheFocusFirstAndTabGoesToTheListButNotToTheDisabledB
 
 TEST_F(MainFormTest, MenuBarAndFileMenuCarryTheAccessKeysThePlatformWouldGive) {
     EXPECT_EQ(form.menuBar()->objectName(), "MainMenu1");
-    EXPECT_EQ(texts(form.menuBar()->actions()), withAccessKeys({"File", "Edit", "View", "About"}));
+    EXPECT_EQ(texts(form.menuBar()->actions()),
+              withAccessKeys({"File", "Edit", "View", "Window", "About"}));
     EXPECT_EQ(form.menuBar()->actions().value(0), form.ui->miFile->menuAction());
     EXPECT_EQ(form.menuBar()->actions().value(1), form.ui->miEdit->menuAction());
     EXPECT_EQ(form.menuBar()->actions().value(2), form.ViewMenu->menuAction());
-    EXPECT_EQ(form.menuBar()->actions().value(3), form.ui->miAbout);
+    EXPECT_EQ(form.menuBar()->actions().value(3), form.WindowMenu->menuAction());
+    EXPECT_EQ(form.menuBar()->actions().value(4), form.ui->miAbout);
     QStringList older = texts(form.ui->miFile->actions());
     older.removeAll(QString());
-    older.removeAll(QStringLiteral("E&xport set sheet..."));
-    older.removeAll(QStringLiteral("&Import set sheet..."));
+    for (const char* later : {"Open in &New Window...", "Co&mpare with...", "S&top comparing",
+                              "E&xport set sheet...", "&Import set sheet...", "&Close"})
+        older.removeAll(QString::fromLatin1(later));
     EXPECT_EQ(older, withAccessKeys({"Load...", "Open Recent", "Save", "Save as...", "Exit"}));
     EXPECT_EQ(texts(form.ui->miFile->actions()),
-              QStringList({"&Load...", "&Open Recent", "&Save", "S&ave as...",
-                           "E&xport set sheet...", "&Import set sheet...", "", "&Exit"}));
+              QStringList({"&Load...", "Open in &New Window...", "&Open Recent", "&Save",
+                           "S&ave as...", "", "Co&mpare with...", "S&top comparing", "",
+                           "E&xport set sheet...", "&Import set sheet...", "", "&Close", "&Exit"}));
     EXPECT_EQ(texts(form.ui->miEdit->actions()),
               QStringList({"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "",
+                           "Cop&y set", "Paste &set", "Take from co&mpared file", "",
                            "R&ecolour set...", "", "Re&nder set from font..."}));
 }
 
@@ -160,21 +165,32 @@ TEST_P(MenuItemTest, HasItsCaptionShortcutAndStartState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, MenuItemTest,
-    testing::Values(MenuItem{"miLoad", "&Load...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
-                    MenuItem{"miSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), false},
-                    MenuItem{"miSaveAs", "S&ave as...", QKeySequence(), false},
-                    MenuItem{"miExit", "&Exit", QKeySequence(), true},
-                    MenuItem{"miAbout", "&About", QKeySequence(), true},
-                    MenuItem{"miUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), false},
-                    MenuItem{"miRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                             false},
-                    MenuItem{"miCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), false},
-                    MenuItem{"miCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), false},
-                    MenuItem{"miPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), false},
-                    MenuItem{"miDelete", "&Delete", QKeySequence(Qt::Key_Delete), false},
-                    // the two actions, which no menu item is linked to
-                    MenuItem{"Save", "Save", QKeySequence(), true},
-                    MenuItem{"SaveAs", "SaveAs", QKeySequence(), false}),
+    testing::Values(
+        MenuItem{"miLoad", "&Load...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
+        MenuItem{"miSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+        MenuItem{"miSaveAs", "S&ave as...", QKeySequence(), false},
+        MenuItem{"miExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
+        MenuItem{"miClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_W), true},
+        MenuItem{"miOpenInNewWindow", "Open in &New Window...",
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), true},
+        MenuItem{"miCompareWith", "Co&mpare with...", QKeySequence(), false},
+        MenuItem{"miStopComparing", "S&top comparing", QKeySequence(), false},
+        MenuItem{"miCopySet", "Cop&y set", QKeySequence(), false},
+        MenuItem{"miPasteSet", "Paste &set", QKeySequence(), false},
+        MenuItem{"miTakeFromCompared", "Take from co&mpared file", QKeySequence(), false},
+        MenuItem{"miNextDifference", "&Next difference", QKeySequence(Qt::Key_F7), false},
+        MenuItem{"miPreviousDifference", "Pre&vious difference",
+                 QKeySequence(Qt::SHIFT | Qt::Key_F7), false},
+        MenuItem{"miAbout", "&About", QKeySequence(), true},
+        MenuItem{"miUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), false},
+        MenuItem{"miRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false},
+        MenuItem{"miCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), false},
+        MenuItem{"miCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), false},
+        MenuItem{"miPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), false},
+        MenuItem{"miDelete", "&Delete", QKeySequence(Qt::Key_Delete), false},
+        // the two actions, which no menu item is linked to
+        MenuItem{"Save", "Save", QKeySequence(), true},
+        MenuItem{"SaveAs", "SaveAs", QKeySequence(), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainFormTest, StartsUnloadedWithNoSetChosen) {

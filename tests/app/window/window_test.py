@@ -86,6 +86,11 @@ def write_fixture(path):
     assert report["missingBytes"] == 0 and report["trailingBytes"] == 0, report
 
 
+def window_title(files):
+    """The main window's title once it shows the first of files: the file, then the program."""
+    return "%s - Glyvern" % os.path.basename(files[0]) if files else "Glyvern"
+
+
 def blobs(shot, colour, region, gap=3):
     """Boxes (x, y, w, h) of the groups of colour's points in region, largest first, leftmost
     among equals; points closer than gap in x (then in y) are one group, so a zoomed glyph's
@@ -161,7 +166,7 @@ class WindowTest(unittest.TestCase):
         """Starts the editor and returns its main window, active."""
         proc = self.display.start([GLYVERN, *files], cwd=self.folder)
         self.programs.append(proc)
-        self.main = self.display.wait_window("Glyvern")
+        self.main = self.display.wait_window(window_title(files))
         self.display.activate(self.main)
         self.proc = proc
         return self.main
@@ -365,6 +370,41 @@ class ToolWindowTest(WindowTest):
         self.glyph_box(BLUE)  # loaded and drawn
         self.display.click(*self.paint_button())
         self.display.wait_window("Color Edit")
+
+
+class SeveralFilesTest(WindowTest):
+    screen = (1920, 1200)  # room for two main windows side by side
+
+    def test_a_glyph_dragged_between_two_windows_is_copied(self):
+        other = os.path.join(self.folder, "Other.mul")
+        with open(other, "wb") as out:
+            out.write(font_file_bytes({}))
+        self.start_editor(self.font, other)
+        second = self.display.wait_window("Other.mul - Glyvern")
+        # Side by side, as a person would put them to drag from one to the other.
+        self.display.move_window(self.main, 0, 0)
+        self.display.move_window(second, self.display.frame(self.main)[2] + 8, 0)
+        self.display.activate(self.main)
+        x, y, _, _ = self.glyph_box(MAGENTA)
+        sx, sy, sw, sh = self.display.geometry(second)
+        self.assertEqual(blobs(self.display.screenshot(), MAGENTA, (sx, sy, sw, sh)), [],
+                         "the empty font shows the glyph before the drop")
+        # A click selects 'B', and a drag from the selected cell carries its glyph, here to
+        # the same cell of the other grid.
+        cell = (x + 10, y + 10)
+        self.display.click(*cell)
+        mx, my, _, _ = self.main_region()
+        target = (cell[0] + sx - mx, cell[1] + sy - my)
+        steps = [(cell[0] + (target[0] - cell[0]) * i // 12,
+                  cell[1] + (target[1] - cell[1]) * i // 12) for i in range(13)]
+        self.display.drag(steps)
+        self.await_screen(
+            lambda s: None if blobs(s, MAGENTA, self.display.geometry(second))
+            else "the other window shows no glyph of the dragged colour",
+            "the glyph dropped into the other window")
+        # The other file is modified now, the first is not.
+        self.display.wait_window("Other\\.mul\\* - Glyvern")
+        self.assertTrue(self.display.windows("Fonts\\.mul - Glyvern"))
 
 
 class GridCrispness:

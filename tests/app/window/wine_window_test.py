@@ -60,7 +60,7 @@ class WineWindowTest(window_test.WindowTest):
         proc = self.display.start(["wine", self.exe, *map(self.windows_path, files)],
                                   cwd=self.folder)
         self.programs.append(proc)
-        self.main = self.display.wait_window("Glyvern")
+        self.main = self.display.wait_window(window_test.window_title(files))
         self.display.activate(self.main)
         self.proc = proc
         return self.main

@@ -1,0 +1,152 @@
+// The main window's menus built in code: Edit's undo and glyph commands, View with its
+// backgrounds, and the glyph editor's entries.
+#include "ui/MainForm.h"
+
+#include "ui/EditorSettings.h"
+#include "ui/ErrorHandling.h"
+#include "ui/FontWindows.h"
+#include "ui/Modal.h"
+#include "ui_MainForm.h"
+
+#include <QActionGroup>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
+#include <QUndoStack>
+
+namespace glyvern {
+
+void TfrmMain::buildViewMenu() {
+    ViewMenu = new QMenu(tr("&View"), this);
+    ViewMenu->setObjectName(QStringLiteral("miView"));
+    ui->MainMenu1->insertMenu(ui->miWindow->menuAction(), ViewMenu);
+
+    BackgroundMenu = ViewMenu->addMenu(tr("&Background"));
+    BackgroundMenu->setObjectName(QStringLiteral("miBackground"));
+    auto* choices = new QActionGroup(this);
+    const std::pair<Background::Kind, QString> kinds[] = {
+        {Background::Kind::White, tr("&White")},
+        {Background::Kind::Black, tr("&Black")},
+        {Background::Kind::Grey, tr("&Grey")},
+        {Background::Kind::Checkerboard, tr("C&heckerboard")},
+        {Background::Kind::Custom, tr("&Custom...")},
+    };
+    for (const auto& [kind, text] : kinds) {
+        QAction* item = BackgroundMenu->addAction(text);
+        item->setObjectName(QStringLiteral("miBackground%1").arg(static_cast<int>(kind)));
+        item->setCheckable(true);
+        item->setChecked(kind == Background::Kind::White);
+        item->setData(static_cast<int>(kind));
+        choices->addAction(item);
+        connect(item, &QAction::triggered, this,
+                [this, kind = kind] { runHandler([&] { miBackgroundClick(kind); }); });
+    }
+
+    miPreview = ViewMenu->addAction(tr("&Preview"));
+    miPreview->setObjectName(QStringLiteral("miPreview"));
+    miPreview->setShortcut(Qt::Key_F3);
+    connectHandler(miPreview, &QAction::triggered, this, &TfrmMain::miPreviewClick);
+    ViewMenu->addSeparator();
+    ViewMenu->addAction(ui->miNextDifference);
+    ViewMenu->addAction(ui->miPreviousDifference);
+}
+
+void TfrmMain::miBackgroundClick(Background::Kind kind) {
+    if (kind != Background::Kind::Custom) {
+        setBackground(Background(kind));
+        return;
+    }
+    QColorDialog dialog(background_.colour(), this);
+    dialog.setObjectName(QStringLiteral("BackgroundColourDialog"));
+    if (execModal(dialog) == QDialog::Accepted)
+        setBackground(Background::custom(dialog.currentColor()));
+    else
+        checkBackgroundItem(); // the old choice stays, and so its tick
+}
+
+void TfrmMain::checkBackgroundItem() {
+    for (QAction* item : BackgroundMenu->actions())
+        item->setChecked(item->data().toInt() == static_cast<int>(background_.kind()));
+}
+
+void TfrmMain::setBackground(const Background& background) {
+    background_ = background;
+    EditorSettings::setBackground(static_cast<int>(background_.kind()), background_.colour());
+    checkBackgroundItem();
+    ui->FontGrid->update();
+    emit backgroundChanged(background_);
+}
+
+void TfrmMain::buildEditMenu() {
+    QUndoStack& stack = Document.undoStack();
+    QAction* undo = stack.createUndoAction(this, tr("&Undo"));
+    undo->setObjectName(QStringLiteral("miUndo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = stack.createRedoAction(this, tr("&Redo"));
+    redo->setObjectName(QStringLiteral("miRedo"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    QAction* first = ui->miEdit->actions().value(0);
+    ui->miEdit->insertAction(first, undo);
+    ui->miEdit->insertAction(first, redo);
+    ui->miEdit->insertSeparator(first);
+
+    PopupMenu->addSeparator();
+    for (QAction* action : {ui->miCut, ui->miCopy, ui->miPaste, ui->miDelete})
+        PopupMenu->addAction(action);
+    connectHandler(ui->miCut, &QAction::triggered, this, &TfrmMain::miCutClick);
+    connectHandler(ui->miCopy, &QAction::triggered, this, &TfrmMain::miCopyClick);
+    connectHandler(ui->miPaste, &QAction::triggered, this, &TfrmMain::miPasteClick);
+    connectHandler(ui->miDelete, &QAction::triggered, this, &TfrmMain::miDeleteClick);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &TfrmMain::updateEditActions);
+
+    ui->miEdit->addSeparator();
+    QAction* renderFont = ui->miEdit->addAction(tr("Re&nder set from font..."));
+    renderFont->setObjectName(QStringLiteral("miRenderFont"));
+    connectHandler(renderFont, &QAction::triggered, this, &TfrmMain::miRenderFontClick);
+}
+
+void TfrmMain::buildGlyphEditorCommands() {
+    EditGlyph = new QAction(tr("&Edit..."), this);
+    EditGlyph->setObjectName(QStringLiteral("EditGlyph"));
+    EditGlyph->setEnabled(false);
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(EditGlyph);
+    connectHandler(EditGlyph, &QAction::triggered, this, &TfrmMain::EditGlyphClick);
+    connectHandler(ui->FontGrid, &DrawGrid::doubleClicked, this, &TfrmMain::EditGlyphClick);
+    connectHandler(ui->FontGrid, &DrawGrid::enterKey, this, &TfrmMain::EditGlyphClick);
+    connect(ui->FontGrid, &DrawGrid::selectionChanged, this, &TfrmMain::announceSelection);
+}
+
+void TfrmMain::buildWindowMenu() {
+    WindowMenu = ui->miWindow;
+    connect(WindowMenu, &QMenu::aboutToShow, this, &TfrmMain::fillWindowMenu);
+    fillWindowMenu();
+}
+
+// The windows in the order they were opened, with the access keys 1 to 9.
+void TfrmMain::fillWindowMenu() {
+    WindowMenu->clear();
+    const QList<TfrmMain*> windows = Windows ? Windows->windows() : QList<TfrmMain*>{this};
+    for (int i = 0; i < windows.size(); ++i) {
+        TfrmMain* window = windows[i];
+        const QString title = window->windowTitle().replace(
+            QLatin1String("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+        const QString text = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title) : title;
+        QAction* item = WindowMenu->addAction(text);
+        item->setObjectName(QStringLiteral("miWindow%1").arg(i + 1));
+        item->setCheckable(true);
+        item->setChecked(window == this);
+        QPointer<TfrmMain> target(window);
+        connect(item, &QAction::triggered, this, [target] {
+            if (target)
+                target->bringForward();
+        });
+    }
+}
+
+} // namespace glyvern
