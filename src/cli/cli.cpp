@@ -4,6 +4,7 @@
 #include "cli/recolour_command.h"
 #include "cli/render_arguments.h"
 #include "cli/render_text.h"
+#include "drawing/glyph_operations.h"
 #include "fonts/font_file.h"
 #include "platform/errors.h"
 
@@ -55,9 +56,16 @@ constexpr const char* Usage =
     "  copy FROMFILE SET CODE[-CODE] TOFILE SET [--to CODE] [--output NEWFILE]\n"
     "                                    a glyph or a run of them to the same codes of\n"
     "                                    TOFILE's set, or from the code --to gives\n"
+    "  transform FONTFILE SET|all OP ... [--chars CODE[-CODE]] [--output NEWFILE]\n"
+    "                                    operations, in order, on every glyph of a set or of\n"
+    "                                    every set (or on those --chars names): shift DX,DY,\n"
+    "                                    flip h|v, crop, pad L,T,R,B, same-height bottom|top,\n"
+    "                                    outline N:COLOUR (N 1 to 3), shadow DX,DY:COLOUR\n"
+    "                                    (-8 to 8), bold, italic K (2 to 8), scale N (2 to 4),\n"
+    "                                    scale2x, scale3x, recolour FROM=TO ...\n"
     "SET is 0 to 9; CODE is a character code from 32 to 255, as 65 or 0x41.\n"
-    "import, import-set, import-sheet, recolour, render, copy-set and copy save in place unless\n"
-    "--output names another file; FROMFILE may be TOFILE.\n"
+    "import, import-set, import-sheet, recolour, render, copy-set, copy and transform save in\n"
+    "place unless --output names another file; FROMFILE may be TOFILE.\n"
     "Pictures are PNG for names ending in .png, BMP otherwise, unless --format says.\n"
     "FROM and TO are 0x0000 to 0x7fff or #rrggbb; DEG -180 to 180; PCT -100 to 100.\n"
     "Exit status: 0 done, 1 failed (nothing written), 2 bad usage; for diff 0 the same,\n"
@@ -104,6 +112,7 @@ const std::map<std::string, CommandShape>& commandShapes() {
         {"diff", {{"FONT1", "FONT2"}, {"--json"}, {}}},
         {"copy-set", {{"FROMFILE", "SET", "TOFILE", "SET"}, {}, {"--output"}}},
         {"copy", {{"FROMFILE", "SET", "CODE[-CODE]", "TOFILE", "SET"}, {}, {"--to", "--output"}}},
+        {"transform", {{"FONTFILE", "SET|all"}, {}, {"--chars", "--output"}, "OP ..."}},
     };
     return shapes;
 }
@@ -131,6 +140,8 @@ std::string valueName(const std::string& option) {
         return "a file name";
     if (option == "--to")
         return "a character code";
+    if (option == "--chars")
+        return "a character code or a run of them";
     return "a value";
 }
 
@@ -226,14 +237,16 @@ int codeOperand(const std::string& text) {
     return code;
 }
 
-// "65", "0x41", or a run "65-90" whose first code is not past its last.
-CodeRange rangeOperand(const std::string& text) {
+// "65", "0x41", or a run "65-90" whose first code is not past its last; what names the operand
+// or option in the message.
+CodeRange rangeOperand(const std::string& text, const std::string& what = "CODE") {
     const size_t dash = text.find('-');
     const std::string first = text.substr(0, dash);
     const std::string last = dash == std::string::npos ? first : text.substr(dash + 1);
     const CodeRange range{parseCode(first), parseCode(last)};
     if (range.first < 0 || range.last < 0)
-        throw UsageError("CODE must be a character code from 32 to 255 or a run of them, "
+        throw UsageError(what +
+                         " must be a character code from 32 to 255 or a run of them, "
                          "written as 65, 0x41 or 65-90, not '" +
                          text + "'");
     if (range.first > range.last)
@@ -283,6 +296,34 @@ SetScope scopeOperand(const std::string& text) {
     try {
         return parseScope(text);
     } catch (const BadRecolourArgument& e) {
+        throw UsageError(e.what());
+    }
+}
+
+std::vector<int> transformSets(const std::string& text) {
+    const SetScope scope = scopeOperand(text);
+    if (!scope.allSets)
+        return {scope.set};
+    std::vector<int> sets;
+    for (int set = 0; set < SetCount; ++set)
+        sets.push_back(set);
+    return sets;
+}
+
+CodeRange charsOption(const Invocation& inv) {
+    const std::optional<std::string> text = option(inv, "--chars");
+    if (!text)
+        return {FirstCharCode, FirstCharCode + CharacterCount - 1};
+    return rangeOperand(*text, "--chars");
+}
+
+std::vector<GlyphOperation> transformOperations(const Invocation& inv) {
+    const std::vector<std::string> words(inv.operands.begin() + 2, inv.operands.end());
+    if (words.empty())
+        throw UsageError("transform needs an operation after SET, such as scale 2");
+    try {
+        return ParseGlyphOperations(words);
+    } catch (const OperationError& e) {
         throw UsageError(e.what());
     }
 }
@@ -408,6 +449,9 @@ int dispatch(const Invocation& inv, std::ostream& out) {
         renderTextCommand(renderTextRequest(inv), out);
     } else if (c == "render") {
         renderCommand(a[0], setOperand(a[1]), renderOptions(inv), option(inv, "--output"), out);
+    } else if (c == "transform") {
+        transformCommand(a[0], transformSets(a[1]), charsOption(inv), transformOperations(inv),
+                         option(inv, "--output"), out);
     }
     return ExitDone;
 }
@@ -439,6 +483,11 @@ void checkOperands(const Invocation& inv) {
     }
     if (c == "copy")
         targetCode(inv, rangeOperand(inv.operands[2]));
+    if (c == "transform") {
+        transformSets(inv.operands[1]);
+        transformOperations(inv);
+        charsOption(inv);
+    }
 }
 
 bool isHelp(const std::string& arg) {

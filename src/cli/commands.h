@@ -7,6 +7,11 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace glyvern {
+struct GlyphOperation;
+}
 
 namespace glyvern::cli {
 
@@ -81,6 +86,14 @@ void copySetCommand(const std::string& fromFile, int fromSet, const std::string&
 void copyCommand(const std::string& fromFile, int fromSet, CodeRange codes,
                  const std::string& toFile, int toSet, int toCode,
                  const std::optional<std::string>& output, std::ostream& out);
+
+// The glyphs of codes in each of sets after operations (glyph_operations.h), each set on its
+// own (same-height takes the tallest of that set's glyphs), then saves to output or in place;
+// unless nothing changed and no output is given, which writes nothing. A glyph that would pass
+// 255 pixels is a failure naming its code and set, and writes nothing.
+void transformCommand(const std::string& fontFile, const std::vector<int>& sets,
+                      const CodeRange& codes, const std::vector<GlyphOperation>& operations,
+                      const std::optional<std::string>& output, std::ostream& out);
 
 // The font a sample is drawn from when none is given.
 std::string defaultSampleFont();

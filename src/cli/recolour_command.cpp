@@ -4,48 +4,20 @@
 #include "fonts/font_file.h"
 #include "platform/errors.h"
 #include "platform/rgb555.h"
+#include "recolour/colour_pairs.h"
 
 #include <cstdio>
 #include <ostream>
+#include <utility>
 
 namespace glyvern::cli {
 
 namespace {
 
-std::string hexWord(uint16_t word) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04x", word);
-    return text;
-}
-
 std::string hexRgb(uint16_t colour) {
     char text[8];
     std::snprintf(text, sizeof text, "#%06x", rgbFrom555(colour));
     return text;
-}
-
-int hexDigit(char ch) {
-    if (ch >= '0' && ch <= '9')
-        return ch - '0';
-    if (ch >= 'a' && ch <= 'f')
-        return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F')
-        return ch - 'A' + 10;
-    return -1;
-}
-
-// The hex digits of text as a number, or -1 when any is not one or there are none.
-long hexNumber(const std::string& digits) {
-    if (digits.empty() || digits.size() > 6)
-        return -1;
-    long value = 0;
-    for (const char ch : digits) {
-        const int d = hexDigit(ch);
-        if (d < 0)
-            return -1;
-        value = value * 16 + d;
-    }
-    return value;
 }
 
 std::string scopeName(SetScope scope) {
@@ -96,24 +68,6 @@ SetScope parseScope(const std::string& text) {
                               " or all, not '" + text + "'");
 }
 
-uint16_t parseColour(const std::string& text) {
-    if (text.size() == 7 && text[0] == '#') {
-        const long rgb = hexNumber(text.substr(1));
-        if (rgb >= 0)
-            return wordFromRgb(static_cast<uint32_t>(rgb));
-    } else if (text.size() > 2 && text.size() <= 6 && text[0] == '0' &&
-               (text[1] == 'x' || text[1] == 'X')) {
-        const long word = hexNumber(text.substr(2));
-        if (word > ColourMask)
-            throw BadRecolourArgument("'" + text +
-                                      "' is not a colour: colours are 0x0000 to 0x7fff, and "
-                                      "each pixel keeps its own bit 15");
-        if (word >= 0)
-            return static_cast<uint16_t>(word);
-    }
-    throw BadRecolourArgument("'" + text + "' is not a colour written as 0x7fff or #rrggbb");
-}
-
 RecolourRequest parseRecolourRequest(const std::string& setText,
                                      const std::vector<std::string>& pairs,
                                      const std::optional<std::string>& hue,
@@ -121,22 +75,13 @@ RecolourRequest parseRecolourRequest(const std::string& setText,
                                      const std::optional<std::string>& brightness) {
     RecolourRequest request;
     request.scope = parseScope(setText);
-    for (const std::string& pair : pairs) {
-        const size_t eq = pair.find('=');
-        if (eq == std::string::npos || pair.find('=', eq + 1) != std::string::npos)
-            throw BadRecolourArgument("'" + pair +
-                                      "' is not a FROM=TO pair such as 0x7fff=0x7c00 or "
-                                      "#ffffff=#ffd700");
-        const uint16_t from = parseColour(pair.substr(0, eq));
-        const uint16_t to = parseColour(pair.substr(eq + 1));
-        if (from == 0)
-            throw BadRecolourArgument("'" + pair +
-                                      "' recolours 0x0000, which is transparent and stays so");
-        if (request.swatches.count(from) != 0)
-            throw BadRecolourArgument("colour " + hexWord(from) + " is recoloured twice ('" +
-                                      request.pairTexts[from] + "' and '" + pair + "')");
-        request.swatches[from] = to;
-        request.pairTexts[from] = pair;
+    try {
+        for (ColourPair& pair : parseColourPairs(pairs)) {
+            request.swatches[pair.from] = pair.to;
+            request.pairTexts[pair.from] = std::move(pair.text);
+        }
+    } catch (const ColourPairError& e) {
+        throw BadRecolourArgument(e.what());
     }
     request.adjust.hue = adjustment(hue, "--hue", MaxHueShift, "degrees");
     request.adjust.saturation = adjustment(saturation, "--saturation", MaxPercent, "percent");
@@ -176,7 +121,8 @@ void recolourCommand(const std::string& fontFile, const RecolourRequest& request
     if (summary.lifted > 0)
         out << summary.lifted << (summary.lifted == 1 ? " pixel" : " pixels")
             << " would have become transparent (0x0000) and "
-            << (summary.lifted == 1 ? "is" : "are") << " " << hexWord(LiftedBlack) << " instead\n";
+            << (summary.lifted == 1 ? "is" : "are") << " " << colourWordText(LiftedBlack)
+            << " instead\n";
 }
 
 void paletteCommand(const std::string& fontFile, SetScope scope, std::ostream& out) {
@@ -187,7 +133,7 @@ void paletteCommand(const std::string& fontFile, SetScope scope, std::ostream& o
         << " first, then by pixels):\n";
     out << "colour  rgb      pixels\n";
     for (const Swatch& s : palette.swatches) {
-        out << hexWord(s.colour) << "  " << hexRgb(s.colour) << "  " << s.pixels
+        out << colourWordText(s.colour) << "  " << hexRgb(s.colour) << "  " << s.pixels
             << (s.inReferenceGlyph ? "  A" : "") << "\n";
     }
     if (palette.swatches.empty())

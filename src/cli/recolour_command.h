@@ -29,10 +29,8 @@ struct RecolourRequest {
 // "0" to "9" as that set, "all" as every set (led by set 0).
 SetScope parseScope(const std::string& text);
 
-// A colour as 0x7fff (a 15-bit word, 0x0000 to 0x7fff) or #rrggbb (reduced to 5-5-5).
-uint16_t parseColour(const std::string& text);
-
-// The recolour command's SET, FROM=TO pairs and adjustments; throws BadRecolourArgument.
+// The recolour command's SET, FROM=TO pairs (as parseColourPairs reads them) and adjustments;
+// throws BadRecolourArgument.
 RecolourRequest parseRecolourRequest(const std::string& setText,
                                      const std::vector<std::string>& pairs,
                                      const std::optional<std::string>& hue,

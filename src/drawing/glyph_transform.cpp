@@ -27,8 +27,9 @@ void checkSide(int side, const char* what) {
                                 std::to_string(side));
 }
 
-// The glyph with contents of source moved by (dx, dy) into a width × height glyph.
-TCharacter placed(const TCharacter& source, int width, int height, int dx, int dy) {
+} // namespace
+
+TCharacter placedGlyph(const TCharacter& source, int width, int height, int dx, int dy) {
     TCharacter out;
     out.Width = static_cast<uint8_t>(width);
     out.Height = static_cast<uint8_t>(height);
@@ -46,6 +47,8 @@ TCharacter placed(const TCharacter& source, int width, int height, int dx, int d
     }
     return out;
 }
+
+namespace {
 
 bool rowIsClear(const TCharacter& g, int y) {
     const auto row = g.Pixels.begin() + static_cast<ptrdiff_t>(y) * g.Width;
@@ -66,12 +69,12 @@ TCharacter resizedGlyph(const TCharacter& glyph, int width, int height, ResizeAn
     checkSide(width, "width");
     checkSide(height, "height");
     const int a = static_cast<int>(anchor);
-    return placed(glyph, width, height, anchorOffset(glyph.Width, width, a % 3),
-                  anchorOffset(glyph.Height, height, a / 3));
+    return placedGlyph(glyph, width, height, anchorOffset(glyph.Width, width, a % 3),
+                       anchorOffset(glyph.Height, height, a / 3));
 }
 
 void shiftGlyph(TCharacter& glyph, int dx, int dy) {
-    glyph = placed(glyph, glyph.Width, glyph.Height, dx, dy);
+    glyph = placedGlyph(glyph, glyph.Width, glyph.Height, dx, dy);
 }
 
 void flipHorizontally(TCharacter& glyph) {
@@ -107,7 +110,7 @@ TCharacter croppedToInk(const TCharacter& glyph) {
         ++left;
     while (columnIsClear(glyph, right - 1, top, bottom))
         --right;
-    return placed(glyph, right - left, bottom - top, -left, -top);
+    return placedGlyph(glyph, right - left, bottom - top, -left, -top);
 }
 
 } // namespace glyvern

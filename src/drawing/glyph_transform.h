@@ -23,6 +23,11 @@ enum class ResizeAnchor {
 // std::out_of_range for a side outside 0 to 255.
 TCharacter resizedGlyph(const TCharacter& glyph, int width, int height, ResizeAnchor anchor);
 
+// The contents of glyph put dx pixels right and dy down (negative: left, up) in a new glyph of
+// width × height, transparent around them, what falls outside dropped. Extra is kept. The sides
+// must be 0 to 255 (not checked).
+TCharacter placedGlyph(const TCharacter& glyph, int width, int height, int dx, int dy);
+
 // Moves the contents dx pixels right and dy down (negative: left, up): what is pushed past the
 // edge is dropped and transparent comes in.
 void shiftGlyph(TCharacter& glyph, int dx, int dy);

@@ -94,4 +94,57 @@ std::optional<TCharacterSet> DecodeSetClip(const uint8_t* data, size_t size) {
     return set;
 }
 
+namespace {
+
+constexpr std::array<uint8_t, 4> RunMagic{'R', 'U', 'N', '1'};
+
+void appendLittleEndian(std::vector<uint8_t>& bytes, uint64_t value, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+uint64_t readLittleEndian(const uint8_t* p, int size) {
+    uint64_t value = 0;
+    for (int i = 0; i < size; ++i)
+        value |= uint64_t{p[i]} << (8 * i);
+    return value;
+}
+
+} // namespace
+
+std::vector<uint8_t> EncodeGlyphRunClip(const std::vector<TCharacter>& glyphs) {
+    std::vector<uint8_t> bytes(RunMagic.begin(), RunMagic.end());
+    appendLittleEndian(bytes, glyphs.size(), 2);
+    for (const TCharacter& glyph : glyphs) {
+        const std::vector<uint8_t> one = EncodeGlyphClip(glyph);
+        appendLittleEndian(bytes, one.size(), 4);
+        bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    return bytes;
+}
+
+std::optional<std::vector<TCharacter>> DecodeGlyphRunClip(const uint8_t* data, size_t size) {
+    if (!data || size < RunMagic.size() + 2 || !std::equal(RunMagic.begin(), RunMagic.end(), data))
+        return std::nullopt;
+    const auto count = static_cast<size_t>(readLittleEndian(data + RunMagic.size(), 2));
+    size_t at = RunMagic.size() + 2;
+    std::vector<TCharacter> glyphs;
+    for (size_t i = 0; i < count; ++i) {
+        if (size - at < 4)
+            return std::nullopt;
+        const uint64_t length = readLittleEndian(data + at, 4);
+        at += 4;
+        if (size - at < length)
+            return std::nullopt;
+        std::optional<TCharacter> glyph = DecodeGlyphClip(data + at, static_cast<size_t>(length));
+        if (!glyph)
+            return std::nullopt;
+        glyphs.push_back(*std::move(glyph));
+        at += static_cast<size_t>(length);
+    }
+    if (at != size)
+        return std::nullopt;
+    return glyphs;
+}
+
 } // namespace glyvern

@@ -25,4 +25,11 @@ std::vector<uint8_t> EncodeSetClip(const TCharacterSet& set);
 // The set in bytes made by EncodeSetClip; nothing when they are not exactly such bytes.
 std::optional<TCharacterSet> DecodeSetClip(const uint8_t* data, size_t size);
 
+// A run of glyphs, in order: the four bytes "RUN1", a 16-bit little-endian count, then each
+// glyph as EncodeGlyphClip gives it, after its size as a 32-bit little-endian number.
+std::vector<uint8_t> EncodeGlyphRunClip(const std::vector<TCharacter>& glyphs);
+
+// The glyphs in bytes made by EncodeGlyphRunClip; nothing when they are not exactly such bytes.
+std::optional<std::vector<TCharacter>> DecodeGlyphRunClip(const uint8_t* data, size_t size);
+
 } // namespace glyvern

@@ -1,22 +1,28 @@
 #include "recolour/palette.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace glyvern {
 
 namespace {
 
-template <typename F> void forEachSet(const TFontSets& sets, SetScope scope, F f) {
+template <typename F> void forEachGlyph(const TFontSets& sets, const SetScope& scope, F f) {
     for (int s = 0; s < SetCount; ++s)
-        if (sets[s] && (scope.allSets || s == scope.set))
-            f(*sets[s]);
+        if (sets[s] && scope.covers(s))
+            for (int i = 0; i < CharacterCount; ++i)
+                if (scope.covers(s, i))
+                    f(sets[s]->Characters[i]);
 }
 
-std::vector<uint16_t> referenceColours(const TFontSets& sets, int set) {
+std::vector<uint16_t> referenceColours(const TFontSets& sets, const SetScope& scope) {
     std::vector<uint16_t> colours;
-    if (set < 0 || set >= SetCount || !sets[set])
+    const int set = scope.set;
+    const int index = PaletteReferenceCode - FirstCharCode;
+    if (set < 0 || set >= SetCount || !sets[set] || !scope.covers(set, index))
         return colours;
-    const TCharacter& a = sets[set]->Characters[PaletteReferenceCode - FirstCharCode];
+    const TCharacter& a = sets[set]->Characters[index];
     for (const uint16_t word : a.Pixels) {
         const uint16_t colour = word & ColourMask;
         if (colour == 0 || std::find(colours.begin(), colours.end(), colour) != colours.end())
@@ -30,18 +36,28 @@ std::vector<uint16_t> referenceColours(const TFontSets& sets, int set) {
 
 } // namespace
 
+GlyphSelection glyphSelection(const std::vector<int>& indexes) {
+    GlyphSelection glyphs;
+    for (const int index : indexes) {
+        if (index < 0 || index >= CharacterCount)
+            throw std::out_of_range("glyph index " + std::to_string(index) +
+                                    " is not one of 0 to " + std::to_string(CharacterCount - 1));
+        glyphs.set(static_cast<size_t>(index));
+    }
+    return glyphs;
+}
+
 ColourUsage::ColourUsage(const TFontSets& sets, SetScope scope) : counts_(ColourCount, 0) {
-    forEachSet(sets, scope, [this](const TCharacterSet& set) {
-        for (const TCharacter& c : set.Characters)
-            for (const uint16_t word : c.Pixels)
-                ++counts_[word & ColourMask];
+    forEachGlyph(sets, scope, [this](const TCharacter& c) {
+        for (const uint16_t word : c.Pixels)
+            ++counts_[word & ColourMask];
     });
     counts_[0] = 0; // transparent, never a swatch
 }
 
 Palette makePalette(const TFontSets& sets, SetScope scope, const ColourUsage& usage, size_t cap) {
     Palette palette;
-    const std::vector<uint16_t> leading = referenceColours(sets, scope.set);
+    const std::vector<uint16_t> leading = referenceColours(sets, scope);
     for (const uint16_t colour : leading)
         palette.swatches.push_back({colour, usage.count(colour), true});
 

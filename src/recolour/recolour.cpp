@@ -141,9 +141,11 @@ GlyphChange recolourChange(const TFontSets& sets, SetScope scope, const Recolour
     if (table.identity())
         return change;
     for (int s = 0; s < SetCount; ++s) {
-        if (!sets[s] || !(scope.allSets || s == scope.set))
+        if (!sets[s] || !scope.covers(s))
             continue;
         for (int i = 0; i < CharacterCount; ++i) {
+            if (!scope.covers(s, i))
+                continue;
             const TCharacter& glyph = sets[s]->Characters[i];
             TCharacter recoloured = recolouredGlyph(glyph, table);
             size_t changed = 0;

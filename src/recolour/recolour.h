@@ -63,7 +63,7 @@ struct RecolourSummary {
     size_t lifted = 0; // pixels that would have become transparent and are LiftedBlack
 };
 
-// The change that recolours the sets in scope: only the glyphs whose pixels change.
+// The change that recolours the glyphs in scope: only those whose pixels change.
 GlyphChange recolourChange(const TFontSets& sets, SetScope scope, const RecolourTable& table,
                            RecolourSummary& summary);
 

@@ -62,6 +62,8 @@ void checkOptions(const RenderOptions& options);
 bool isChosen(const RenderOptions& options, int code, bool emptyNow);
 
 // "#RRGGBB" (reduced to 5-5-5) or "0xWWWW" (a 5-5-5 word, bit 15 clear); nothing otherwise.
+// The same as parseColourText and colourText (platform/colour_text.h), which the glyph
+// operations share.
 std::optional<uint16_t> parseColour(const std::string& text);
 
 // "#RRGGBB" of a word, its channels widened.

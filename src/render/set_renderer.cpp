@@ -3,6 +3,8 @@
 #include "render/face_size.h"
 #include "render/set_assembly.h"
 
+#include "drawing/coverage_plane.h"
+
 #include "platform/errors.h"
 #include "platform/rgb555.h"
 
@@ -18,42 +20,16 @@ namespace glyvern::render {
 
 namespace {
 
-// Coverage 0 to 255 over a box in pen coordinates: x to the right of the pen, y downwards from
-// the baseline.
-struct Plane {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int rows = 0;
-    std::vector<uint8_t> values; // kept between glyphs so that its memory is reused
-
-    void reshape(int l, int t, int w, int r) {
-        left = l;
-        top = t;
-        width = w;
-        rows = r;
-        values.assign(static_cast<size_t>(w) * r, 0);
-    }
-    const uint8_t* row(int y) const { return values.data() + static_cast<size_t>(y) * width; }
-    uint8_t* row(int y) { return values.data() + static_cast<size_t>(y) * width; }
-
-    // Row py of the plane from column px0 on, width values, 0 outside the plane.
-    void copyRow(int px0, int py, int count, uint8_t* out) const {
-        std::fill(out, out + count, uint8_t{0});
-        const int y = py - top;
-        if (y < 0 || y >= rows)
-            return;
-        const int from = std::max(px0, left);
-        const int to = std::min(px0 + count, left + width);
-        if (from < to)
-            std::copy(row(y) + (from - left), row(y) + (to - left), out + (from - px0));
-    }
-};
+// Coverage over a box in pen coordinates: x to the right of the pen, y downwards from the
+// baseline.
+using Plane = CoveragePlane;
+static_assert(MaxOutline <= MaxDilationRadius);
 
 // Buffers reused from glyph to glyph, so that drawing a set does not allocate per glyph.
 struct Scratch {
     Plane ink, ring;
-    std::vector<uint8_t> a, r, s, padded, spread;
+    DilationScratch dilation;
+    std::vector<uint8_t> a, r, s;
 };
 
 void coverageOf(FT_Library library, FT_GlyphSlot slot, Plane& p) {
@@ -92,42 +68,6 @@ void coverageOf(FT_Library library, FT_GlyphSlot slot, Plane& p) {
         FT_Bitmap_Done(library, &*converted);
     if (isBitmapFont(slot->face))
         std::transform(p.values.begin(), p.values.end(), p.values.begin(), bitmapInk);
-}
-
-// The plane grown by radius pixels in a rounded shape (offsets with dx² + dy² <= r² + r), each
-// pixel the largest coverage within reach. Each source row is spread sideways once per reach,
-// then laid over the rows it reaches.
-void dilate(const Plane& p, int radius, Plane& d, Scratch& scratch) {
-    d.reshape(p.left - radius, p.top - radius, p.width + 2 * radius, p.rows + 2 * radius);
-    int reachOf[MaxOutline + 1] = {};
-    for (int dy = 0; dy <= radius; ++dy)
-        while ((reachOf[dy] + 1) * (reachOf[dy] + 1) + dy * dy <= radius * radius + radius)
-            ++reachOf[dy];
-    // Padded so that output column x reads source columns x - radius - reach .. x - radius +
-    // reach without a bound check.
-    const size_t w = static_cast<size_t>(d.width);
-    scratch.padded.assign(w + 2 * static_cast<size_t>(radius), 0);
-    scratch.spread.resize(w * (static_cast<size_t>(radius) + 1));
-    for (int sy = 0; sy < p.rows; ++sy) {
-        std::copy(p.row(sy), p.row(sy) + p.width, scratch.padded.begin() + 2 * radius);
-        const uint8_t* in = scratch.padded.data() + radius;
-        for (int dy = 0; dy <= radius; ++dy) {
-            const int reach = reachOf[dy];
-            uint8_t* out = scratch.spread.data() + static_cast<size_t>(dy) * w;
-            for (size_t x = 0; x < w; ++x) {
-                uint8_t v = in[x];
-                for (int k = 1; k <= reach; ++k)
-                    v = std::max({v, in[static_cast<ptrdiff_t>(x) - k], in[x + k]});
-                out[x] = v;
-            }
-        }
-        for (int dy = -radius; dy <= radius; ++dy) {
-            const uint8_t* spread = scratch.spread.data() + static_cast<size_t>(std::abs(dy)) * w;
-            uint8_t* out = d.row(sy + radius + dy);
-            for (size_t x = 0; x < w; ++x)
-                out[x] = std::max(out[x], spread[x]);
-        }
-    }
 }
 
 uint32_t mixRgb(uint32_t from, uint32_t to, int t) {
@@ -199,7 +139,7 @@ bool combineRow(const Palette& pal, const uint8_t* a, const uint8_t* r, const ui
 void drawLayers(const RenderOptions& o, const Palette& pal, Scratch& scratch, DrawnGlyph& d) {
     const Plane& ink = scratch.ink;
     if (o.outline > 0)
-        dilate(ink, o.outline, scratch.ring, scratch);
+        dilate(ink, o.outline, scratch.ring, scratch.dilation);
     const Plane& body = o.outline > 0 ? scratch.ring : ink; // what casts the shadow
     const int sx = o.shadow ? o.shadowX : 0;
     const int sy = o.shadow ? o.shadowY : 0;

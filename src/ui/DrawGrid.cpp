@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -57,6 +58,8 @@ void DrawGrid::layoutChanged() {
                          std::clamp(selection_.y(), 0, rows_ - 1));
     const bool moved = clamped != selection_;
     selection_ = clamped;
+    if (multi_)
+        selected_.resize(static_cast<size_t>(columns_ * rows_));
     updateGeometry();
     update();
     if (moved)
@@ -86,12 +89,89 @@ QPoint DrawGrid::toClient(const QPointF& widgetPoint) const {
 
 void DrawGrid::setSelection(int column, int row) {
     const QPoint cell(std::clamp(column, 0, columns_ - 1), std::clamp(row, 0, rows_ - 1));
+    if (multi_) {
+        std::vector<bool> only(static_cast<size_t>(columns_ * rows_));
+        only[static_cast<size_t>(indexOf(cell))] = true;
+        anchor_ = indexOf(cell);
+        setSelected(std::move(only));
+    }
+    moveFocus(cell);
+}
+
+void DrawGrid::moveFocus(const QPoint& cell) {
     if (cell == selection_)
         return;
     invalidateCell(selection_.x(), selection_.y());
     selection_ = cell;
     invalidateCell(cell.x(), cell.y());
     emit selectionChanged(cell.x(), cell.y());
+}
+
+void DrawGrid::setMultiSelection(bool on) {
+    multi_ = on;
+    selected_.assign(static_cast<size_t>(columns_ * rows_), false);
+    if (on)
+        selected_[static_cast<size_t>(indexOf(selection_))] = true;
+    anchor_ = indexOf(selection_);
+    update();
+}
+
+std::vector<int> DrawGrid::selectedCells() const {
+    if (!multi_)
+        return {indexOf(selection_)};
+    std::vector<int> cells;
+    for (size_t i = 0; i < selected_.size(); ++i) {
+        if (selected_[i])
+            cells.push_back(static_cast<int>(i));
+    }
+    return cells;
+}
+
+bool DrawGrid::isSelected(int index) const {
+    if (!multi_)
+        return index == indexOf(selection_);
+    return index >= 0 && static_cast<size_t>(index) < selected_.size() &&
+           selected_[static_cast<size_t>(index)];
+}
+
+// Repaints the cells whose state changed, and tells.
+void DrawGrid::setSelected(std::vector<bool> selected) {
+    selected.resize(static_cast<size_t>(columns_ * rows_));
+    if (selected == selected_)
+        return;
+    for (size_t i = 0; i < selected.size(); ++i) {
+        if (i >= selected_.size() || selected[i] != selected_[i])
+            invalidateCell(cellOf(static_cast<int>(i)).x(), cellOf(static_cast<int>(i)).y());
+    }
+    selected_ = std::move(selected);
+    emit selectedCellsChanged();
+}
+
+void DrawGrid::selectCells(const std::vector<int>& cells) {
+    if (!multi_)
+        return;
+    std::vector<bool> selected(static_cast<size_t>(columns_ * rows_));
+    for (const int index : cells) {
+        if (index >= 0 && static_cast<size_t>(index) < selected.size())
+            selected[static_cast<size_t>(index)] = true;
+    }
+    setSelected(std::move(selected));
+}
+
+void DrawGrid::selectRun(int from, int to) {
+    if (!multi_)
+        return;
+    std::vector<bool> selected(static_cast<size_t>(columns_ * rows_));
+    const int last = static_cast<int>(selected.size()) - 1;
+    for (int i = std::clamp(std::min(from, to), 0, last);
+         i <= std::clamp(std::max(from, to), 0, last); ++i)
+        selected[static_cast<size_t>(i)] = true;
+    setSelected(std::move(selected));
+}
+
+void DrawGrid::selectAll() {
+    if (multi_)
+        setSelected(std::vector<bool>(static_cast<size_t>(columns_ * rows_), true));
 }
 
 void DrawGrid::invalidateCell(int column, int row) {
@@ -135,6 +215,8 @@ void DrawGrid::paintCell(QPainter& painter, int column, int row) {
         if (hasFocus())
             state |= Focused;
     }
+    if (multi_ && isSelected(indexOf(QPoint(column, row))))
+        state |= InSelection;
     const QRect rect = cellRect(column, row);
 
     // Each cell starts from the grid's own font and colours, whatever the last handler set.
@@ -197,12 +279,43 @@ void DrawGrid::mousePressEvent(QMouseEvent* event) {
     const QPoint point = toClient(event->position());
     if (event->button() == Qt::LeftButton) {
         const QPoint cell = cellAt(point);
-        pressedOnSelection_ = dragEnabled_ && cell == selection_;
+        const Qt::KeyboardModifiers modifiers =
+            event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
         pressPoint_ = point;
-        setSelection(cell.x(), cell.y());
         dragging_ = true;
+        sweeping_ = false;
+        if (multi_ && modifiers) {
+            pressedOnSelection_ = false;
+            dragging_ = false;
+            pressWithModifiers(cell, modifiers);
+        } else if (multi_) {
+            pressedOnSelection_ = dragEnabled_ && isSelected(indexOf(cell));
+            if (pressedOnSelection_) {
+                moveFocus(cell); // the selection stays for a drag of all of it
+            } else {
+                setSelection(cell.x(), cell.y());
+                sweeping_ = true;
+                sweepFrom_ = indexOf(cell);
+            }
+        } else {
+            pressedOnSelection_ = dragEnabled_ && cell == selection_;
+            setSelection(cell.x(), cell.y());
+        }
     }
     emit mouseDown(event->button(), event->modifiers(), point.x(), point.y());
+}
+
+void DrawGrid::pressWithModifiers(const QPoint& cell, Qt::KeyboardModifiers modifiers) {
+    const int index = indexOf(cell);
+    if (modifiers & Qt::ShiftModifier) {
+        selectRun(anchor_, index);
+    } else {
+        std::vector<bool> selected = selected_;
+        selected[static_cast<size_t>(index)] = !selected[static_cast<size_t>(index)];
+        anchor_ = index;
+        setSelected(std::move(selected));
+    }
+    moveFocus(cell);
 }
 
 void DrawGrid::mouseMoveEvent(QMouseEvent* event) {
@@ -217,13 +330,24 @@ void DrawGrid::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const QPoint cell = cellAt(point);
+    if (sweeping_) {
+        selectRun(sweepFrom_, indexOf(cell));
+        moveFocus(cell);
+        return;
+    }
+    if (multi_ && pressedOnSelection_)
+        return; // not yet a drag: the selection waits for the release
     setSelection(cell.x(), cell.y());
 }
 
 void DrawGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
+        // A click on a selected cell that did not become a drag selects that cell alone.
+        if (multi_ && pressedOnSelection_)
+            setSelection(selection_.x(), selection_.y());
         dragging_ = false;
         pressedOnSelection_ = false;
+        sweeping_ = false;
     }
 }
 
@@ -257,6 +381,11 @@ void DrawGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (multi_ && event->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        selectAll();
+        return;
+    }
     int column = selection_.x();
     int row = selection_.y();
     // Every row and column is on show, so a page is the whole grid.
@@ -293,8 +422,14 @@ void DrawGrid::keyPressEvent(QKeyEvent* event) {
         QFrame::keyPressEvent(event);
         return;
     }
-    setSelection(column, row);
     event->accept();
+    if (multi_ && (modifiers & Qt::ShiftModifier)) {
+        const QPoint cell(std::clamp(column, 0, columns_ - 1), std::clamp(row, 0, rows_ - 1));
+        selectRun(anchor_, indexOf(cell));
+        moveFocus(cell);
+        return;
+    }
+    setSelection(column, row);
 }
 
 void DrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <vector>
+
 class QPainter;
 
 namespace glyvern {
@@ -36,8 +38,9 @@ class DrawGrid : public QFrame {
 
 public:
     enum DrawStateFlag {
-        Selected = 0x1, // the cell is the selected cell
-        Focused = 0x2,  // the cell is the selected cell and the grid has the focus
+        Selected = 0x1,    // the cell is the selected cell
+        Focused = 0x2,     // the cell is the selected cell and the grid has the focus
+        InSelection = 0x4, // with several cells selectable: the cell is one of those selected
     };
     Q_DECLARE_FLAGS(DrawState, DrawStateFlag)
 
@@ -70,8 +73,28 @@ public:
     int column() const { return selection_.x(); }
     int row() const { return selection_.y(); }
     QPoint selection() const { return selection_; }
-    // Selects a cell, clamping it into the grid, and repaints what changed.
+    // Selects a cell, clamping it into the grid, and repaints what changed. With several cells
+    // selectable it becomes the only one selected, and the anchor of runs.
     void setSelection(int column, int row);
+
+    // Several selected cells, off at first. Cells are numbered in reading order (row × columns
+    // + column). With it on, the selected cell above is the focus cell, which need not be among
+    // those selected: Shift+click and Shift with the movement keys select the run from the
+    // anchor to the focus cell, Ctrl+click adds or removes a cell (moving the focus and the
+    // anchor there), Ctrl+A selects every cell, and a drag that starts on a cell not selected
+    // selects the run it sweeps; a press on a selected cell keeps the selection until the
+    // release (for a drag of them all).
+    void setMultiSelection(bool on);
+    bool multiSelection() const { return multi_; }
+    // The selected cells in reading order: the selected cell alone while several are not
+    // selectable.
+    std::vector<int> selectedCells() const;
+    bool isSelected(int index) const;
+    // Moves the focus cell, leaving the selected cells as they are.
+    void moveFocusTo(int column, int row) { moveFocus(cellOf(column + row * columns_)); }
+    void selectCells(const std::vector<int>& cells);
+    void selectRun(int from, int to);
+    void selectAll();
 
     // The painter of the cell being drawn; valid only while drawCell is being emitted.
     QPainter* canvas() const { return canvas_; }
@@ -100,6 +123,8 @@ signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     // The selection moved to another cell.
     void selectionChanged(int column, int row);
+    // The set of selected cells changed (with several selectable).
+    void selectedCellsChanged();
     // The user asked from the keyboard for the selected cell's menu: the Menu key or
     // Shift+F10.
     void menuKey();
@@ -126,6 +151,11 @@ private:
     void paintCell(QPainter& painter, int column, int row);
     void layoutChanged();
     void drawFocusRect(QPainter& painter, const QRect& rect);
+    int indexOf(const QPoint& cell) const { return cell.y() * columns_ + cell.x(); }
+    QPoint cellOf(int index) const { return QPoint(index % columns_, index / columns_); }
+    void moveFocus(const QPoint& cell);
+    void setSelected(std::vector<bool> selected);
+    void pressWithModifiers(const QPoint& cell, Qt::KeyboardModifiers modifiers);
 
     int columns_ = 5;
     int rows_ = 5;
@@ -140,6 +170,11 @@ private:
     QPoint pressPoint_;
     QPoint dropTarget_{-1, -1};
     QPainter* canvas_ = nullptr;
+    bool multi_ = false;
+    std::vector<bool> selected_; // by cell index, with multi_
+    int anchor_ = 0;
+    bool sweeping_ = false; // a drag from a cell not selected selects the run it sweeps
+    int sweepFrom_ = 0;
 };
 
 } // namespace glyvern

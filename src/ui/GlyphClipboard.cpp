@@ -8,7 +8,9 @@
 
 #include <QByteArray>
 #include <QMimeData>
+#include <QPainter>
 
+#include <algorithm>
 #include <optional>
 
 namespace glyvern {
@@ -53,7 +55,48 @@ QMimeData* glyphMimeData(const TCharacter& glyph) {
 }
 
 bool canPasteGlyph(const QMimeData* mime) {
-    return mime && (mime->hasFormat(QLatin1String(GlyphMimeType)) || mime->hasImage());
+    return mime && (mime->hasFormat(QLatin1String(GlyphMimeType)) ||
+                    mime->hasFormat(QLatin1String(GlyphRunMimeType)) || mime->hasImage());
+}
+
+QMimeData* glyphRunMimeData(const std::vector<TCharacter>& glyphs) {
+    auto* mime = new QMimeData;
+    const std::vector<uint8_t> exact = EncodeGlyphRunClip(glyphs);
+    mime->setData(QLatin1String(GlyphRunMimeType),
+                  QByteArray(reinterpret_cast<const char*>(exact.data()),
+                             static_cast<qsizetype>(exact.size())));
+    int width = 0;
+    int height = 0;
+    for (const TCharacter& glyph : glyphs) {
+        width += glyph.Width;
+        height = std::max(height, static_cast<int>(glyph.Height));
+    }
+    if (width > 0 && height > 0) {
+        QImage picture(width, height, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        int x = 0;
+        for (const TCharacter& glyph : glyphs) {
+            const QImage one = glyphPicture(glyph);
+            if (!one.isNull())
+                painter.drawImage(x, 0, one);
+            x += glyph.Width;
+        }
+        painter.end();
+        mime->setImageData(picture);
+    }
+    return mime;
+}
+
+std::vector<TCharacter> pastedGlyphs(const QMimeData& mime, const TCharacter& old) {
+    if (!mime.hasFormat(QLatin1String(GlyphRunMimeType)))
+        return {pastedGlyph(mime, old)};
+    const QByteArray bytes = mime.data(QLatin1String(GlyphRunMimeType));
+    std::optional<std::vector<TCharacter>> glyphs = DecodeGlyphRunClip(
+        reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    if (!glyphs || glyphs->empty())
+        throw Error("The glyphs on the clipboard are damaged; nothing was pasted");
+    return *std::move(glyphs);
 }
 
 TCharacter glyphFromPicture(const QImage& picture, const TCharacter& old) {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 class QMimeData;
 
 namespace glyvern {
@@ -32,6 +34,16 @@ bool canPasteGlyph(const QMimeData* mime);
 // taller than 255 pixels.
 TCharacter pastedGlyph(const QMimeData& mime, const TCharacter& old);
 TCharacter glyphFromPicture(const QImage& picture, const TCharacter& old);
+
+// The MIME type of a run of glyphs, in order (see EncodeGlyphRunClip).
+inline constexpr char GlyphRunMimeType[] = "application/x-glyvern-glyphs";
+
+// What a copy of several glyphs puts on the clipboard or in a drag: the glyphs exactly, and
+// one picture of them side by side, tops level, nothing between them.
+QMimeData* glyphRunMimeData(const std::vector<TCharacter>& glyphs);
+// The glyphs pasting mime gives: a run as it is, else the one glyph pastedGlyph gives over
+// old. Throws as pastedGlyph, and Error for a damaged run.
+std::vector<TCharacter> pastedGlyphs(const QMimeData& mime, const TCharacter& old);
 
 // What Copy set puts on the clipboard: the set exactly.
 QMimeData* setMimeData(const TCharacterSet& set);

@@ -98,7 +98,9 @@ public:
         setBackgroundRole(QPalette::Base);
     }
 
-    void show(const TCharacterSet* set, const QString& text, const RecolourTable& table) {
+    // Only the glyphs among those in scope are recoloured after.
+    void show(const TCharacterSet* set, const QString& text, const RecolourTable& table,
+              const GlyphSelection& inScope) {
         before_.clear();
         after_.clear();
         int width = 0;
@@ -107,7 +109,9 @@ public:
             for (const int index : glyphIndexes(text)) {
                 const TCharacter& glyph = set->Characters[index];
                 before_.push_back(glyphImage(glyph));
-                after_.push_back(glyphImage(recolouredGlyph(glyph, table)));
+                after_.push_back(inScope.test(static_cast<size_t>(index))
+                                     ? glyphImage(recolouredGlyph(glyph, table))
+                                     : before_.back());
                 width += glyph.Width;
                 height_ = std::max(height_, int(glyph.Height));
             }
@@ -249,8 +253,13 @@ void TfrmLetterEditor::buildControls() {
     rbCurrentSet->setObjectName(QStringLiteral("rbCurrentSet"));
     rbAllSets = new QRadioButton(tr("&All ten sets"), scopeBox);
     rbAllSets->setObjectName(QStringLiteral("rbAllSets"));
+    rbSelected = new QRadioButton(tr("Selected &glyphs"), scopeBox);
+    rbSelected->setObjectName(QStringLiteral("rbSelected"));
+    rbSelected->setToolTip(tr("The glyphs selected in the grid, when there are several"));
+    rbSelected->setEnabled(false);
     scopeLayout->addWidget(rbCurrentSet);
     scopeLayout->addWidget(rbAllSets);
+    scopeLayout->addWidget(rbSelected);
     side->addWidget(scopeBox);
     side->addStretch();
     upper->addLayout(side);
@@ -298,29 +307,50 @@ void TfrmLetterEditor::buildControls() {
                 setNewColour(palette_.swatches[row].colour);
         });
     });
-    connectHandler(rbAllSets, &QRadioButton::toggled, this, &TfrmLetterEditor::scopeChanged);
+    for (QRadioButton* choice : {rbCurrentSet, rbAllSets, rbSelected})
+        connect(choice, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) // the one left also says it toggled
+                runHandler([this] { scopeChanged(); });
+        });
     connectHandler(edtSample, &QLineEdit::textChanged, this, &TfrmLetterEditor::mappingChanged);
     connectHandler(btnApply, &QPushButton::clicked, this, &TfrmLetterEditor::btnApplyClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmLetterEditor::edit(FontDocument& document, int set) {
+void TfrmLetterEditor::edit(FontDocument& document, int set, std::vector<int> selected) {
+    const GlyphSelection glyphs = glyphSelection(selected); // before anything changes
     document_ = &document;
     set_ = set;
+    selected_ = glyphs;
     swatches_.clear();
+    const bool several = selected_.count() > 1;
     {
-        const QSignalBlocker a(spnHue), b(spnSaturation), c(spnBrightness), d(rbAllSets);
+        const QSignalBlocker a(spnHue), b(spnSaturation), c(spnBrightness), d(rbCurrentSet),
+            e(rbAllSets), f(rbSelected);
         spnHue->setValue(0);
         spnSaturation->setValue(0);
         spnBrightness->setValue(0);
-        rbCurrentSet->setChecked(true);
+        rbSelected->setEnabled(several);
+        (several ? rbSelected : rbCurrentSet)->setChecked(true);
     }
     rbCurrentSet->setText(tr("&Current set (%1)").arg(set));
+    rbSelected->setText(several ? tr("Selected &glyphs (%1)").arg(selected_.count())
+                                : tr("Selected &glyphs"));
     scopeChanged();
 }
 
 SetScope TfrmLetterEditor::scope() const {
+    if (rbSelected->isChecked())
+        return {set_, false, selected_};
     return {set_, rbAllSets->isChecked()};
+}
+
+QString TfrmLetterEditor::stepText() const {
+    if (rbAllSets->isChecked())
+        return tr("Recolour all sets");
+    if (rbSelected->isChecked())
+        return tr("Recolour %1 glyphs of set %2").arg(selected_.count()).arg(set_);
+    return tr("Recolour set %1").arg(set_);
 }
 
 RecolourTable TfrmLetterEditor::table() const {
@@ -359,13 +389,7 @@ void TfrmLetterEditor::fillSwatches() {
         showSwatchRow(row);
     }
     Swatches->resizeColumnsToContents();
-    PaletteNote->setText(
-        palette_.swatches.empty() ? tr("No colours: every pixel is transparent.")
-        : palette_.unlisted > 0
-            ? tr("The %1 most used colours; %2 more are not listed.")
-                  .arg(palette_.swatches.size())
-                  .arg(palette_.unlisted)
-            : tr("%1 colours; glyph 'A' first, then by pixels.").arg(palette_.swatches.size()));
+    PaletteNote->setText(paletteNote());
     const bool any = !palette_.swatches.empty();
     for (QWidget* w :
          std::initializer_list<QWidget*>{btnPick, btnKeep, edtWord, spnRed, spnGreen, spnBlue})
@@ -373,6 +397,20 @@ void TfrmLetterEditor::fillSwatches() {
     if (any)
         Swatches->selectRow(0);
     swatchSelected();
+}
+
+QString TfrmLetterEditor::paletteNote() const {
+    const qsizetype listed = static_cast<qsizetype>(palette_.swatches.size());
+    if (listed == 0)
+        return tr("No colours: every pixel is transparent.");
+    if (palette_.unlisted > 0)
+        return tr("The %1 most used colours; %2 more are not listed.")
+            .arg(listed)
+            .arg(palette_.unlisted);
+    // A selection without 'A' has no colours of it to lead with.
+    if (!scope().covers(set_, PaletteReferenceCode - FirstCharCode))
+        return tr("%1 colours, by pixels.").arg(listed);
+    return tr("%1 colours; glyph 'A' first, then by pixels.").arg(listed);
 }
 
 void TfrmLetterEditor::showSwatchRow(int row) {
@@ -456,7 +494,7 @@ void TfrmLetterEditor::mappingChanged() {
                                   : tr("%1 pixels would become 0x0000 and so transparent; they "
                                        "become 0x0421 (red, green and blue 1) instead.")
                                         .arg(lifted));
-    preview_->show(document_->sets()[set_].get(), edtSample->text(), t);
+    preview_->show(document_->sets()[set_].get(), edtSample->text(), t, scope().glyphs);
 }
 
 void TfrmLetterEditor::btnApplyClick() {
@@ -464,9 +502,7 @@ void TfrmLetterEditor::btnApplyClick() {
         return;
     RecolourSummary summary;
     GlyphChange change = recolourChange(document_->sets(), scope(), table(), summary);
-    const QString text =
-        scope().allSets ? tr("Recolour all sets") : tr("Recolour set %1").arg(set_);
-    document_->change(std::move(change), text);
+    document_->change(std::move(change), stepText());
     accept();
 }
 

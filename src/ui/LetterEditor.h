@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QGridLayout;
 class QLabel;
@@ -30,18 +31,20 @@ class FontDocument;
 class RecolourPreview;
 
 // The colour editor window, "Color Edit": the palette of the set on show (glyph 'A' first),
-// a new colour for any swatch, hue, saturation and brightness for the whole set, the sets it
-// applies to, and a preview of a sample text before and after. Apply makes it one undo step of
-// the document; Cancel or closing changes nothing.
+// a new colour for any swatch, hue, saturation and brightness for the whole scope, what it
+// applies to (the set, every set, or the glyphs selected in the grid), and a preview of a sample
+// text before and after. Apply makes it one undo step of the document; Cancel or closing changes
+// nothing.
 class TfrmLetterEditor : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmLetterEditor(QWidget* parent = nullptr);
     ~TfrmLetterEditor() override;
 
-    // Starts afresh on set of document: no swatch changed, no adjustment, the current set as
-    // the scope. Call before each showing.
-    void edit(FontDocument& document, int set);
+    // Starts afresh on set of document: no swatch changed, no adjustment. With more than one
+    // glyph index in selected (0 to 223) those glyphs of the set are the scope, else the set.
+    // Call before each showing. Throws std::out_of_range for an index that is not a glyph's.
+    void edit(FontDocument& document, int set, std::vector<int> selected = {});
 
     // What Apply would do now, and what it would lift to 0x0421 (see the note).
     RecolourTable table() const;
@@ -68,6 +71,7 @@ public:
     QSpinBox* spnBrightness = nullptr;
     QRadioButton* rbCurrentSet = nullptr;
     QRadioButton* rbAllSets = nullptr;
+    QRadioButton* rbSelected = nullptr;
     QLineEdit* edtSample = nullptr;
     QWidget* Preview = nullptr; // the sample before and after
     QLabel* ZeroNote = nullptr;
@@ -79,7 +83,9 @@ private:
     QSpinBox* adjustmentRow(QGridLayout* grid, int row, const QString& label, int limit,
                             const QString& suffix, const QString& name);
     void scopeChanged();
+    QString stepText() const; // the undo step Apply makes
     void fillSwatches();
+    QString paletteNote() const;
     void showSwatchRow(int row);
     void swatchSelected();
     void setNewColour(uint16_t colour);
@@ -92,6 +98,7 @@ private:
     RecolourPreview* preview_ = nullptr;
     FontDocument* document_ = nullptr;
     int set_ = 0;
+    GlyphSelection selected_; // the grid's selection when edit began
     std::optional<ColourUsage> usage_;
     Palette palette_;
     std::map<uint16_t, uint16_t> swatches_; // only the swatches given a new colour

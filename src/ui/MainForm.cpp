@@ -133,6 +133,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     }
     buildPictureCommands();
     buildGlyphEditorCommands();
+    buildGlyphsMenu(); // last, so that it ends the glyph menu too
 
     // The window follows the document.
     connect(&Document, &FontDocument::fileLoaded, this, &TfrmMain::fileLoaded);
@@ -146,6 +147,12 @@ TfrmMain::TfrmMain(QWidget* parent)
     // Drops of pictures and of glyphs dragged from a cell.
     ui->FontGrid->setAcceptDrops(true);
     ui->FontGrid->setDragEnabled(true);
+    ui->FontGrid->setMultiSelection(true);
+    connect(ui->FontGrid, &DrawGrid::selectedCellsChanged, this, [this] {
+        updateEditActions();
+        updateCompareActions();
+        updateGlyphActions();
+    });
     ui->FontGrid->installEventFilter(this);
     connect(ui->FontGrid, &DrawGrid::dragRequested, this,
             [this](int column, int row) { runHandler([&] { startGlyphDrag(column, row); }); });
@@ -186,6 +193,7 @@ void TfrmMain::fileLoaded() {
     ui->miRecolour->setEnabled(true);
     updateEditActions();
     updateCompareActions();
+    updateGlyphActions();
     addRecentFile(FileName);
     announceSelection();
 }
@@ -231,7 +239,7 @@ void TfrmMain::btnPAintClick() {
     if (!Loaded || !frmLetterEditor)
         return;
     EditorSettings::placeBy(*frmLetterEditor, *this); // shared by every window
-    frmLetterEditor->edit(Document, CurrentSet);
+    frmLetterEditor->edit(Document, CurrentSet, SelectedCharacters());
     execModal(*frmLetterEditor);
     glyphCells_.clear(); // the editor may have recoloured every glyph of the set
     ui->FontGrid->update();

@@ -2,7 +2,9 @@
 
 #include "document/font_comparison.h"
 #include "document/font_document.h"
+#include "drawing/glyph_operations.h"
 #include "fonts/font_file.h"
+#include "platform/bitmap.h"
 #include "ui/Background.h"
 #include "ui/DrawGrid.h"
 #include "ui/FileDialogs.h"
@@ -13,8 +15,10 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QByteArray;
 class QDropEvent;
@@ -22,6 +26,7 @@ class QMimeData;
 class QFileDialog;
 class QLabel;
 class QMenu;
+class QPainter;
 
 namespace Ui {
 class TfrmMain;
@@ -81,8 +86,11 @@ public:
     // context menu: a right click, Shift+F10 or the Menu key opens it once a font is loaded.
     QMenu* PopupMenu = nullptr;
 
-    // The glyph index of the grid's selection, 0 to 223.
+    // The glyph index of the grid's selection (its focus cell), 0 to 223.
     int SelectedCharacter() const;
+    // The glyph indexes of every selected cell, in code order; empty when a Ctrl+click took
+    // the last one away.
+    std::vector<int> SelectedCharacters() const;
 
     // "Edit..." in the glyph menu; a double-click on a cell and Enter on the grid do the same.
     QAction* EditGlyph = nullptr;
@@ -190,6 +198,13 @@ public:
     void miBackgroundClick(Background::Kind kind);
     void miPreviewClick();
 
+    // Glyphs: transforms of every selected glyph, each one undo step (also in the glyph menu);
+    // those that take values ask in the transform dialog, which shows the result first. Scale
+    // set... selects the whole set first.
+    QMenu* GlyphsMenu = nullptr;
+    void transformClick(GlyphOperation::Kind kind, bool asks);
+    void miScaleSetClick();
+
     // Window: the open windows, this one ticked; choosing one brings it forward.
     QMenu* WindowMenu = nullptr;
     // The line under the grid while comparing: how many glyphs differ in how many sets.
@@ -239,6 +254,7 @@ protected:
 private:
     QFileDialog* openDialog_ = nullptr;
     QFileDialog* saveDialog_ = nullptr;
+    QFileDialog* folderDialog_ = nullptr; // Save BMP and Save PNG of several glyphs
     enum class SaveChoice { Yes, No, Cancel };
 
     SaveChoice askToSaveChanges();
@@ -257,6 +273,10 @@ private:
     void buildRecentMenu();
     void buildViewMenu();
     void buildWindowMenu();
+    void buildGlyphsMenu();
+    void updateGlyphActions();
+    int transformZoom() const;
+    void applyOperation(const std::vector<int>& indexes, const GlyphOperation& operation);
     void fillWindowMenu();
     void updateTitle();
     void startComparing(std::unique_ptr<FontComparison> comparison);
@@ -273,6 +293,7 @@ private:
     void rememberFontFile(const QString& path);
     // Save PNG in the glyph menu and the sheet commands in the File menu (MainFormSheets.cpp).
     void buildPictureCommands();
+    void savePictures(PictureFormat format);
     void buildGlyphEditorCommands();
     void announceSelection();
     void showBackdropInEditor();
@@ -287,19 +308,27 @@ private:
     void startGlyphDrag(int column, int row);
     void replaceGlyph(int index, TCharacter glyph, const QString& text);
     const TCharacter& selectedGlyph() const;
-    QByteArray cellToken(int index) const;
+    QByteArray cellToken(const std::vector<int>& indexes) const;
     struct DraggedCell {
         TfrmMain* window; // null: closed, or another font loaded since the drag began
         int set;
-        int index;
+        std::vector<int> indexes; // in order
     };
     std::optional<DraggedCell> draggedCell(const QMimeData* mime) const;
     void dropGlyphFrom(const DraggedCell& from, int to);
+    void dropRun(std::vector<TCharacter> glyphs, int to, const QString& text);
+    QString selectionTitle(const std::vector<int>& indexes) const;
+    std::vector<TCharacter> glyphsAt(const std::vector<int>& indexes) const;
+    QMimeData* selectionMimeData(const std::vector<int>& indexes) const;
+    void deleteGlyphs(const std::vector<int>& indexes, const QString& text);
+    void drawSelection(QPainter& painter, const QRect& rect) const;
 
     bool shownBefore_ = false;
     bool placed_ = false;  // placed by placeAfter before its first showing
     bool settled_ = false; // closeSettled: the close asks nothing
     std::unique_ptr<FontComparison> comparison_;
+    std::vector<QAction*> glyphActions_;
+    std::map<int, GlyphOperation> lastOperations_; // by kind: the values asked for last
     // The glyph images the grid draws, kept between paints.
     GlyphCellPainter glyphCells_;
     Background background_;

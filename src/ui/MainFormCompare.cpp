@@ -146,8 +146,10 @@ void TfrmMain::updateCompareActions() {
     const bool comparing = comparison_ != nullptr;
     ui->miCompareWith->setEnabled(Loaded);
     ui->miStopComparing->setEnabled(comparing);
-    ui->miTakeFromCompared->setEnabled(comparing &&
-                                       comparison_->glyphDiffers(CurrentSet, SelectedCharacter()));
+    bool takes = false;
+    for (const int index : SelectedCharacters())
+        takes = takes || (comparing && comparison_->glyphDiffers(CurrentSet, index));
+    ui->miTakeFromCompared->setEnabled(takes);
     const bool any = comparing && comparison_->differentGlyphs() > 0;
     ui->miNextDifference->setEnabled(any);
     ui->miPreviousDifference->setEnabled(any);
@@ -193,14 +195,21 @@ void TfrmMain::markSets() {
     }
 }
 
+// Into every selected cell that differs, as one step.
 void TfrmMain::miTakeFromComparedClick() {
     if (!Loaded || !comparison_)
         return;
-    const int index = SelectedCharacter();
-    if (!comparison_->glyphDiffers(CurrentSet, index))
+    std::vector<int> taken;
+    GlyphChange change;
+    for (const int index : SelectedCharacters()) {
+        if (!comparison_->glyphDiffers(CurrentSet, index))
+            continue;
+        change.replace(CurrentSet, index, comparison_->otherGlyph(CurrentSet, index));
+        taken.push_back(index);
+    }
+    if (taken.empty())
         return;
-    replaceGlyph(index, comparison_->otherGlyph(CurrentSet, index),
-                 tr("Take %1 from compared file").arg(glyphTitle(index + FirstCharCode)));
+    Document.change(std::move(change), tr("Take %1 from compared file").arg(selectionTitle(taken)));
 }
 
 void TfrmMain::miNextDifferenceClick() {

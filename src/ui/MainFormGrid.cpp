@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QUrl>
 
 #include <algorithm>
@@ -52,7 +53,7 @@ int TfrmMain::SelectedCharacter() const {
     return ui->FontGrid->row() * GridColumns + ui->FontGrid->column();
 }
 
-void TfrmMain::FontGridDrawCell(int column, int row, const QRect& rect, DrawGrid::DrawState) {
+void TfrmMain::FontGridDrawCell(int column, int row, const QRect& rect, DrawGrid::DrawState state) {
     if (!Loaded || !Sets[CurrentSet])
         return;
     DrawGrid& grid = *ui->FontGrid;
@@ -63,16 +64,46 @@ void TfrmMain::FontGridDrawCell(int column, int row, const QRect& rect, DrawGrid
     const int index = row * GridColumns + column;
     glyphCells_.draw(*grid.canvas(), rect, grid.font(), shown, *Sets[CurrentSet], CurrentSet,
                      index);
+    if (state & DrawGrid::InSelection)
+        drawSelection(*grid.canvas(), rect);
     if (comparison_ && comparison_->glyphDiffers(CurrentSet, index))
         drawDifferenceMark(*grid.canvas(), rect);
 }
 
-void TfrmMain::FontGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+// A selected cell: framed in the highlight colour inside a white line, so that it shows on light
+// and dark backgrounds alike and apart from the focus cell's dots. No tint: the glyph's own
+// colours are what the user is looking at.
+void TfrmMain::drawSelection(QPainter& painter, const QRect& rect) const {
+    if (ui->FontGrid->selectedCells().size() < 2)
+        return; // one selected cell is the focus cell, which its dots show
+    const QColor highlight = ui->FontGrid->palette().color(QPalette::Highlight);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(highlight, 2));
+    painter.drawRect(QRectF(rect).adjusted(2, 2, -2, -2));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(QRectF(rect).adjusted(3.5, 3.5, -3.5, -3.5));
+    painter.restore();
+}
+
+void TfrmMain::FontGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                 int y) {
     // Division toward zero; a press outside the client area (the grid holds the mouse while a
     // button is down) lands on the nearest cell.
     const int column = std::clamp(x / CellPitch, 0, GridColumns - 1);
     const int row = std::clamp(y / CellPitch, 0, GridRows - 1);
-    ui->FontGrid->setSelection(column, row);
+    // Shift and Ctrl with the left button make runs and toggles, which the grid has taken
+    // itself; a press on one of several selected cells keeps them (for a drag, or their menu);
+    // any other press selects the cell alone.
+    DrawGrid& grid = *ui->FontGrid;
+    const bool ofSeveral =
+        grid.isSelected(row * GridColumns + column) && grid.selectedCells().size() > 1;
+    if (button == Qt::LeftButton && (shift & (Qt::ShiftModifier | Qt::ControlModifier)))
+        return;
+    if (ofSeveral)
+        grid.moveFocusTo(column, row);
+    else
+        grid.setSelection(column, row);
     if (button == Qt::RightButton && Loaded) {
         const QPoint client = ui->FontGrid->clientRect().topLeft() + QPoint(x + 2, y + 2);
         PopupMenu->popup(ui->FontGrid->mapToGlobal(client));
@@ -80,6 +111,10 @@ void TfrmMain::FontGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, 
 }
 
 void TfrmMain::SaveBMPClick() {
+    if (SelectedCharacters().size() > 1) {
+        savePictures(PictureFormat::Bmp);
+        return;
+    }
     // Both dialogs are shared: the filter set here stays until another command sets its own.
     setDialogFilter(SaveDialog(), QString::fromLatin1(BmpFileFilter));
     proposePicture(SaveDialog(),
@@ -124,9 +159,10 @@ void TfrmMain::FontGridMenuKey() {
 }
 
 void TfrmMain::updateEditActions() {
+    const bool any = Loaded && !SelectedCharacters().empty();
     for (QAction* action : {ui->miCut, ui->miCopy, ui->miDelete})
-        action->setEnabled(Loaded);
-    ui->miPaste->setEnabled(Loaded && canPasteGlyph(QGuiApplication::clipboard()->mimeData()));
+        action->setEnabled(any);
+    ui->miPaste->setEnabled(any && canPasteGlyph(QGuiApplication::clipboard()->mimeData()));
     updateSetActions();
     if (EditGlyph)
         EditGlyph->setEnabled(Loaded);
@@ -167,54 +203,114 @@ void TfrmMain::replaceGlyph(int index, TCharacter glyph, const QString& text) {
     Document.change(std::move(change), text);
 }
 
+std::vector<int> TfrmMain::SelectedCharacters() const {
+    return ui->FontGrid->selectedCells();
+}
+
+// "'A'" for one glyph, "3 glyphs from 'A'" for several: how the undo steps name a selection.
+QString TfrmMain::selectionTitle(const std::vector<int>& indexes) const {
+    const QString first = glyphTitle(indexes.front() + FirstCharCode);
+    if (indexes.size() == 1)
+        return first;
+    return tr("%1 glyphs from %2").arg(indexes.size()).arg(first);
+}
+
+std::vector<TCharacter> TfrmMain::glyphsAt(const std::vector<int>& indexes) const {
+    std::vector<TCharacter> glyphs;
+    for (const int index : indexes)
+        glyphs.push_back(Document.glyph(CurrentSet, index));
+    return glyphs;
+}
+
+// One glyph goes to the clipboard as it always has; several as a run.
+QMimeData* TfrmMain::selectionMimeData(const std::vector<int>& indexes) const {
+    if (indexes.size() == 1)
+        return glyphMimeData(Document.glyph(CurrentSet, indexes.front()));
+    return glyphRunMimeData(glyphsAt(indexes));
+}
+
 void TfrmMain::miCopyClick() {
-    if (!Loaded)
+    const std::vector<int> indexes = SelectedCharacters();
+    if (!Loaded || indexes.empty())
         return;
-    QGuiApplication::clipboard()->setMimeData(glyphMimeData(selectedGlyph()));
+    QGuiApplication::clipboard()->setMimeData(selectionMimeData(indexes));
 }
 
 void TfrmMain::miCutClick() {
-    if (!Loaded)
+    const std::vector<int> indexes = SelectedCharacters();
+    if (!Loaded || indexes.empty())
         return;
-    const int index = SelectedCharacter();
-    QGuiApplication::clipboard()->setMimeData(glyphMimeData(selectedGlyph()));
-    TCharacter empty;
-    empty.Extra = selectedGlyph().Extra;
-    replaceGlyph(index, std::move(empty), tr("Cut %1").arg(glyphTitle(index + FirstCharCode)));
+    QGuiApplication::clipboard()->setMimeData(selectionMimeData(indexes));
+    deleteGlyphs(indexes, tr("Cut %1").arg(selectionTitle(indexes)));
 }
 
+void TfrmMain::deleteGlyphs(const std::vector<int>& indexes, const QString& text) {
+    GlyphChange change;
+    for (const int index : indexes) {
+        TCharacter empty;
+        empty.Extra = Document.glyph(CurrentSet, index).Extra;
+        change.replace(CurrentSet, index, std::move(empty));
+    }
+    Document.change(std::move(change), text);
+}
+
+// A run pastes from the first selected cell on, up to the last cell; one glyph into every
+// selected cell.
 void TfrmMain::miPasteClick() {
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-    if (!Loaded || !canPasteGlyph(mime))
+    const std::vector<int> indexes = SelectedCharacters();
+    if (!Loaded || !canPasteGlyph(mime) || indexes.empty())
         return;
-    const int index = SelectedCharacter();
-    replaceGlyph(index, pastedGlyph(*mime, selectedGlyph()),
-                 tr("Paste into %1").arg(glyphTitle(index + FirstCharCode)));
+    const std::vector<TCharacter> glyphs =
+        pastedGlyphs(*mime, Document.glyph(CurrentSet, indexes.front()));
+    GlyphChange change;
+    std::vector<int> targets;
+    if (glyphs.size() == 1) {
+        for (const int index : indexes) {
+            change.replace(CurrentSet, index,
+                           indexes.size() == 1
+                               ? glyphs.front()
+                               : pastedGlyph(*mime, Document.glyph(CurrentSet, index)));
+            targets.push_back(index);
+        }
+    } else {
+        for (size_t i = 0;
+             i < glyphs.size() && indexes.front() + static_cast<int>(i) < CharacterCount; ++i) {
+            change.replace(CurrentSet, indexes.front() + static_cast<int>(i), glyphs[i]);
+            targets.push_back(indexes.front() + static_cast<int>(i));
+        }
+    }
+    Document.change(std::move(change), tr("Paste into %1").arg(selectionTitle(targets)));
 }
 
 void TfrmMain::miDeleteClick() {
-    if (!Loaded)
+    const std::vector<int> indexes = SelectedCharacters();
+    if (!Loaded || indexes.empty())
         return;
-    const int index = SelectedCharacter();
-    TCharacter empty;
-    empty.Extra = selectedGlyph().Extra;
-    replaceGlyph(index, std::move(empty), tr("Delete %1").arg(glyphTitle(index + FirstCharCode)));
+    deleteGlyphs(indexes, tr("Delete %1").arg(selectionTitle(indexes)));
 }
 
-// Names this run, the font (its document's serial), the set and the cell, so that a drop can
+// Names this run, the font (its document's serial), the set and the cells, so that a drop can
 // tell a drag from a grid of this run, and find it.
-QByteArray TfrmMain::cellToken(int index) const {
+QByteArray TfrmMain::cellToken(const std::vector<int>& indexes) const {
+    QStringList cells;
+    for (const int index : indexes)
+        cells << QString::number(index);
     return QStringLiteral("%1:%2:%3:%4")
         .arg(QCoreApplication::applicationPid())
         .arg(Document.serial())
         .arg(CurrentSet)
-        .arg(index)
+        .arg(cells.join(u','))
         .toLatin1();
 }
 
 QMimeData* TfrmMain::glyphDragData(int index) const {
-    QMimeData* mime = glyphMimeData(Document.glyph(CurrentSet, index));
-    mime->setData(QLatin1String(CellMimeType), cellToken(index));
+    // A drag from a selected cell carries the whole selection, in order.
+    std::vector<int> indexes = SelectedCharacters();
+    if (std::find(indexes.begin(), indexes.end(), index) == indexes.end())
+        indexes = {index};
+    QMimeData* mime = selectionMimeData(indexes);
+    mime->setData(QLatin1String(CellMimeType), cellToken(indexes));
     return mime;
 }
 
@@ -231,11 +327,18 @@ std::optional<TfrmMain::DraggedCell> TfrmMain::draggedCell(const QMimeData* mime
     const qint64 pid = parts[0].toLongLong(&ok[0]);
     const quint64 serial = parts[1].toULongLong(&ok[1]);
     const int set = parts[2].toInt(&ok[2]);
-    const int index = parts[3].toInt(&ok[3]);
+    std::vector<int> indexes;
+    ok[3] = true;
+    for (const QByteArray& part : parts[3].split(',')) {
+        bool number = false;
+        const int index = part.toInt(&number);
+        ok[3] = ok[3] && number && index >= 0 && index < CharacterCount;
+        indexes.push_back(index);
+    }
     if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || pid != QCoreApplication::applicationPid() ||
-        set < 0 || set >= SetCount || index < 0 || index >= CharacterCount)
+        set < 0 || set >= SetCount || indexes.empty())
         return std::nullopt;
-    DraggedCell cell{nullptr, set, index};
+    DraggedCell cell{nullptr, set, std::move(indexes)};
     if (Document.serial() == serial)
         cell.window = const_cast<TfrmMain*>(this);
     else if (Windows)
@@ -256,7 +359,8 @@ void TfrmMain::startGlyphDrag(int column, int row) {
 bool TfrmMain::acceptsDrop(const QDropEvent* event) const {
     const QMimeData* mime = event->mimeData();
     return Loaded && mime &&
-           (mime->hasFormat(QLatin1String(GlyphMimeType)) || !localFiles(mime).isEmpty());
+           (mime->hasFormat(QLatin1String(GlyphMimeType)) ||
+            mime->hasFormat(QLatin1String(GlyphRunMimeType)) || !localFiles(mime).isEmpty());
 }
 
 int TfrmMain::dropCell(const QDropEvent* event) const {
@@ -311,10 +415,12 @@ void TfrmMain::FontGridDrop(QDropEvent* event) {
         if (!from->window)
             throw Error("The window the glyph was dragged from has closed or holds another font "
                         "file now; nothing was dropped");
-        if (from->window == this && from->set == CurrentSet)
-            dropGlyph(from->index, index, event->modifiers() & Qt::ShiftModifier);
+        if (from->window == this && from->set == CurrentSet && from->indexes.size() == 1)
+            dropGlyph(from->indexes.front(), index, event->modifiers() & Qt::ShiftModifier);
         else
             dropGlyphFrom(*from, index);
+    } else if (mime->hasFormat(QLatin1String(GlyphRunMimeType))) {
+        dropRun(pastedGlyphs(*mime, TCharacter()), index, tr("Drop %1 glyphs into %2"));
     } else if (mime->hasFormat(QLatin1String(GlyphMimeType))) {
         replaceGlyph(index, pastedGlyph(*mime, Document.glyph(CurrentSet, index)),
                      tr("Drop into %1").arg(glyphTitle(index + FirstCharCode)));
@@ -338,12 +444,37 @@ void TfrmMain::dropGlyph(int from, int to, bool swap) {
 
 // A glyph dragged from another window (or another set of this one) is copied, never swapped:
 // the other font is another document, with its own history.
+// Several glyphs go to the drop's cell and those after it, in their order.
 void TfrmMain::dropGlyphFrom(const DraggedCell& from, int to) {
-    const QString source = glyphTitle(from.index + FirstCharCode);
-    const QString target = glyphTitle(to + FirstCharCode);
     const QString file = QFileInfo(from.window->FileName).fileName();
-    replaceGlyph(to, from.window->Document.glyph(from.set, from.index),
-                 tr("Copy %1 of %2 to %3").arg(source, file, target));
+    if (from.indexes.size() == 1) {
+        const QString source = glyphTitle(from.indexes.front() + FirstCharCode);
+        const QString target = glyphTitle(to + FirstCharCode);
+        replaceGlyph(to, from.window->Document.glyph(from.set, from.indexes.front()),
+                     from.window == this ? tr("Copy %1 to %2").arg(source, target)
+                                         : tr("Copy %1 of %2 to %3").arg(source, file, target));
+        return;
+    }
+    std::vector<TCharacter> glyphs;
+    for (const int index : from.indexes)
+        glyphs.push_back(from.window->Document.glyph(from.set, index));
+    dropRun(std::move(glyphs), to, tr("Copy %1 glyphs to %2"));
+}
+
+// The run into cell to and those after it, one step; a run that would pass the last cell is
+// refused before anything changes, naming the first code that does not fit.
+void TfrmMain::dropRun(std::vector<TCharacter> glyphs, int to, const QString& text) {
+    const int last = to + static_cast<int>(glyphs.size()) - 1;
+    if (last >= CharacterCount)
+        throw Error(std::to_string(glyphs.size()) + " glyphs dropped at code " +
+                    std::to_string(to + FirstCharCode) + " would run to code " +
+                    std::to_string(last + FirstCharCode) + ": code " +
+                    std::to_string(CharacterCount + FirstCharCode) +
+                    " does not fit (codes run to 255); nothing was dropped");
+    GlyphChange change;
+    for (size_t i = 0; i < glyphs.size(); ++i)
+        change.replace(CurrentSet, to + static_cast<int>(i), std::move(glyphs[i]));
+    Document.change(std::move(change), text.arg(glyphs.size()).arg(glyphTitle(to + FirstCharCode)));
 }
 
 // Each picture into the next cell, stopping at the last one; one that cannot be read stops the

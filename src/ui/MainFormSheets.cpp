@@ -13,6 +13,8 @@
 #include "ui_MainForm.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 
 namespace glyvern {
@@ -50,6 +52,10 @@ void TfrmMain::buildPictureCommands() {
 }
 
 void TfrmMain::SavePNGClick() {
+    if (SelectedCharacters().size() > 1) {
+        savePictures(PictureFormat::Png);
+        return;
+    }
     setDialogFilter(SaveDialog(), QString::fromLatin1(PngFileFilter));
     QString proposed =
         QString::fromStdString(GlyphPictureName(SelectedCharacter() + FirstCharCode));
@@ -66,6 +72,40 @@ void TfrmMain::SavePNGClick() {
     Bitmap bitmap;
     CharacterToBitmap(*Sets[CurrentSet], static_cast<uint8_t>(SelectedCharacter()), bitmap);
     bitmap.saveToFile(localPath(target), PictureFormat::Png);
+}
+
+// Save BMP and Save PNG on several glyphs: a folder is chosen, and each glyph is written there
+// under the name export-set gives it (065.bmp ...), replacing a picture of that name.
+void TfrmMain::savePictures(PictureFormat format) {
+    const std::vector<int> indexes = SelectedCharacters();
+    if (!Loaded || !Sets[CurrentSet] || indexes.empty())
+        return;
+    if (!folderDialog_) {
+        folderDialog_ = makeFileDialog(this, QStringLiteral("FolderDialog"),
+                                       tr("Save pictures into"), QFileDialog::AcceptOpen);
+        folderDialog_->setFileMode(QFileDialog::Directory);
+        folderDialog_->setOption(QFileDialog::ShowDirsOnly);
+    }
+    const QString folder = pictureFolder();
+    if (!folder.isEmpty())
+        folderDialog_->setDirectory(folder);
+    if (execModal(*folderDialog_) != QDialog::Accepted)
+        return;
+    const QString chosen = chosenFile(*folderDialog_);
+    if (chosen.isEmpty())
+        return;
+    const QString extension =
+        format == PictureFormat::Png ? QStringLiteral(".png") : QStringLiteral(".bmp");
+    for (const int index : indexes) {
+        QString name = QString::fromStdString(GlyphPictureName(index + FirstCharCode));
+        name.replace(QLatin1String(".bmp"), extension);
+        const QString target = QDir(chosen).filePath(name);
+        refuseOpenFontFile(target);
+        Bitmap bitmap;
+        CharacterToBitmap(*Sets[CurrentSet], static_cast<uint8_t>(index), bitmap);
+        bitmap.saveToFile(localPath(target), format);
+        rememberPicture(target);
+    }
 }
 
 void TfrmMain::miExportSheetClick() {

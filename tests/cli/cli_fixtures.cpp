@@ -1,4 +1,7 @@
 #include "cli_fixtures.h"
+#include "run_program.h"
+
+#include <gtest/gtest.h>
 
 #include "cli/cli.h"
 #include "fonts/glyph_bitmap.h"
@@ -11,6 +14,22 @@ namespace glyvern::test {
 
 std::string failureText(const std::string& message) {
     return "glyvern-cli: " + withFullStop(message) + "\n";
+}
+
+void expectOutcome(const ProgramResult& r, int status, const std::string& message) {
+    EXPECT_EQ(r.status, status) << r.err;
+    if (status == 0) {
+        EXPECT_EQ(r.out, message);
+        EXPECT_EQ(r.err, "");
+        return;
+    }
+    EXPECT_EQ(r.out, "");
+    const std::string first = r.err.substr(0, r.err.find('\n') + 1);
+    if (!message.empty() && message.back() == ' ') // the system's reason follows
+        EXPECT_EQ(first.rfind("glyvern-cli: " + message, 0), 0u) << first;
+    else
+        EXPECT_EQ(first, failureText(message));
+    EXPECT_EQ(r.err.find("usage:") != std::string::npos, status == 2);
 }
 
 std::vector<uint8_t> editorExport(const TFontSets& sets, int set, int code) {

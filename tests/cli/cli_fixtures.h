@@ -11,6 +11,12 @@ namespace glyvern::test {
 // Standard error of a failed command: the editor's error-box text behind the program's name.
 std::string failureText(const std::string& message);
 
+struct ProgramResult;
+// A run that ended with status: on 0, message is its whole output and nothing went to standard
+// error; else no output, message is the first line of standard error (a message ending in a
+// space is followed by the system's reason), and the usage text follows exactly for status 2.
+void expectOutcome(const ProgramResult& result, int status, const std::string& message);
+
 // What the editor's Save BMP writes for a glyph: CharacterToBitmap, then the bitmap's save.
 std::vector<uint8_t> editorExport(const TFontSets& sets, int set, int code);
 

@@ -363,21 +363,7 @@ TEST_P(CopyCommands, CopyExactlyTheGlyphsOrWriteNothing) {
     test::writeBytes(dir.file("to.mul"), to);
 
     const test::ProgramResult r = runCli(expanded(c.args, dir));
-    EXPECT_EQ(r.status, c.status) << r.err;
-    if (c.status == 0) {
-        EXPECT_EQ(r.out, expanded(c.message, dir));
-        EXPECT_EQ(r.err, "");
-    } else {
-        EXPECT_EQ(r.out, "");
-        const std::string first = r.err.substr(0, r.err.find('\n') + 1);
-        const std::string message = expanded(c.message, dir);
-        if (message.back() == ' ') { // the system's reason follows
-            EXPECT_EQ(first.rfind("glyvern-cli: " + message, 0), 0u) << first;
-        } else {
-            EXPECT_EQ(first, test::failureText(message));
-        }
-        EXPECT_EQ(r.err.find("usage:") != std::string::npos, c.status == 2);
-    }
+    test::expectOutcome(r, c.status, expanded(c.message, dir));
 
     TFontSets expected = test::setsFromBytes(to);
     if (c.copy)

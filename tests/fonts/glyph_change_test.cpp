@@ -101,5 +101,44 @@ TEST(GlyphClip, RefusesBytesItDidNotMake) {
     EXPECT_FALSE(DecodeGlyphClip(nullptr, 0));
 }
 
+// A set and a run of glyphs for the clipboard: back exactly, and every cut or extended copy of
+// their bytes refused (a damaged clipboard must change nothing).
+TEST(SetAndRunClips, RoundTripAndRefuseEveryCutAndAnExtraByte) {
+    TCharacterSet set;
+    set.Header = 0xA5;
+    for (int i = 0; i < CharacterCount; ++i)
+        set.Characters[static_cast<size_t>(i)] =
+            makeGlyph(static_cast<uint8_t>(i % 5), static_cast<uint8_t>(i % 3),
+                      static_cast<uint8_t>(i), static_cast<uint32_t>(i));
+    const std::vector<uint8_t> setBytes = EncodeSetClip(set);
+    const auto setBack = DecodeSetClip(setBytes.data(), setBytes.size());
+    ASSERT_TRUE(setBack);
+    EXPECT_EQ(setBack->Header, 0xA5);
+    for (int i = 0; i < CharacterCount; ++i)
+        EXPECT_EQ(setBack->Characters[static_cast<size_t>(i)].Pixels,
+                  set.Characters[static_cast<size_t>(i)].Pixels);
+
+    const std::vector<TCharacter> run{makeGlyph(3, 2, 7, 1), makeGlyph(0, 0, 9, 2),
+                                      makeGlyph(1, 1, 0, 3)};
+    const std::vector<uint8_t> runBytes = EncodeGlyphRunClip(run);
+    const auto runBack = DecodeGlyphRunClip(runBytes.data(), runBytes.size());
+    ASSERT_TRUE(runBack);
+    ASSERT_EQ(runBack->size(), 3u);
+    EXPECT_EQ((*runBack)[0].Pixels, run[0].Pixels);
+    EXPECT_EQ((*runBack)[1].Extra, 9);
+
+    for (size_t cut = 0; cut < runBytes.size(); ++cut)
+        EXPECT_FALSE(DecodeGlyphRunClip(runBytes.data(), cut)) << cut;
+    for (size_t cut = 0; cut < setBytes.size(); cut += 97)
+        EXPECT_FALSE(DecodeSetClip(setBytes.data(), cut)) << cut;
+    EXPECT_FALSE(DecodeSetClip(setBytes.data(), setBytes.size() - 1));
+    std::vector<uint8_t> longer = setBytes;
+    longer.push_back(0);
+    EXPECT_FALSE(DecodeSetClip(longer.data(), longer.size()));
+    longer = runBytes;
+    longer.push_back(0);
+    EXPECT_FALSE(DecodeGlyphRunClip(longer.data(), longer.size()));
+}
+
 } // namespace
 } // namespace glyvern

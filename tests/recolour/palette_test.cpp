@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace glyvern::test {
 namespace {
@@ -93,6 +94,39 @@ TEST(Palette, ThousandsOfColoursAreCappedAtTheMostUsed) {
     EXPECT_EQ(palette.unlisted, 1000 - PaletteCap);
     EXPECT_EQ(palette.swatches.front().colour, 1000);
     EXPECT_EQ(palette.swatches.back().colour, 1000 - PaletteCap + 1);
+}
+
+TEST(Palette, AGlyphSelectionCountsOnlyItsGlyphsAndLeadsWithAOnlyWhenItIsChosen) {
+    TFontSets sets = emptySets();
+    sets[2]->Characters[IndexOfA] = glyphOf(2, 1, {0x0300, 0x0100});
+    sets[2]->Characters[0] = glyphOf(3, 1, {5, 5, 0x8005});
+    sets[2]->Characters[1] = glyphOf(2, 1, {6, 6}); // not chosen
+    sets[2]->Characters[223] = glyphOf(1, 1, {7});
+    sets[3]->Characters[0] = glyphOf(1, 1, {5}); // chosen, but in another set
+
+    const SetScope without{2, false, glyphSelection({0, 223})};
+    const ColourUsage usage(sets, without);
+    EXPECT_EQ(usage.count(5), 3u);
+    EXPECT_EQ(usage.count(6), 0u);
+    EXPECT_EQ(usage.count(0x0300), 0u);
+    const Palette palette = makePalette(sets, without, usage);
+    EXPECT_EQ(coloursOf(palette), (std::vector<uint16_t>{5, 7}));
+    EXPECT_FALSE(palette.swatches[0].inReferenceGlyph);
+
+    const SetScope with{2, false, glyphSelection({0, IndexOfA})};
+    const Palette led = makePalette(sets, with, ColourUsage(sets, with));
+    EXPECT_EQ(coloursOf(led), (std::vector<uint16_t>{0x0300, 0x0100, 5}));
+    EXPECT_TRUE(led.swatches[1].inReferenceGlyph);
+
+    // Across every set the same glyphs count wherever they are.
+    EXPECT_EQ(ColourUsage(sets, {2, true, glyphSelection({0})}).count(5), 4u);
+}
+
+TEST(Palette, GlyphSelectionTakesOnlyGlyphIndexes) {
+    EXPECT_EQ(glyphSelection({3, 3, 0, 223}).count(), 3u);
+    EXPECT_TRUE(glyphSelection({}).none());
+    for (const int bad : {-1, CharacterCount, 255})
+        EXPECT_THROW(glyphSelection({0, bad}), std::out_of_range) << bad;
 }
 
 TEST(Palette, EmptySlotsAndEmptySetsGiveNone) {

@@ -127,6 +127,40 @@ TEST(RecolourChange, TouchesOnlyTheScopeAndChangedGlyphs) {
         }
 }
 
+TEST(RecolourChange, AGlyphSelectionRecoloursThoseGlyphsOfTheSetAndNoOthers) {
+    const TFontSets before = setsFromBytes(uniformFontFile(11, 3));
+    const std::vector<int> chosen{0, 33, 223};
+    const SetScope scope{4, false, glyphSelection(chosen)};
+    // Everything darkened to black: every non-zero pixel changes, and is lifted.
+    const RecolourTable table({}, {0, 0, -100});
+    size_t visible = 0;
+    for (const int i : chosen)
+        for (const uint16_t w : before[4]->Characters[i].Pixels)
+            visible += (w & ColourMask) != 0;
+    ASSERT_GT(visible, 0u);
+
+    RecolourSummary summary;
+    GlyphChange change = recolourChange(before, scope, table, summary);
+    EXPECT_EQ(summary.glyphs, change.glyphs().size());
+    EXPECT_LE(summary.glyphs, chosen.size());
+    EXPECT_EQ(summary.pixels, visible);
+    EXPECT_EQ(summary.lifted, visible);
+    EXPECT_EQ(liftedPixels(ColourUsage(before, scope), table), visible);
+
+    TFontSets sets = setsFromBytes(FontFileBytes(before));
+    change.apply(sets);
+    for (int s = 0; s < SetCount; ++s)
+        for (int i = 0; i < CharacterCount; ++i) {
+            const bool inScope = s == 4 && (i == 0 || i == 33 || i == 223);
+            const TCharacter& was = before[s]->Characters[i];
+            const TCharacter& now = sets[s]->Characters[i];
+            ASSERT_EQ(now.Pixels.size(), was.Pixels.size());
+            for (size_t p = 0; p < was.Pixels.size(); ++p)
+                ASSERT_EQ(now.Pixels[p], inScope ? table.word(was.Pixels[p]) : was.Pixels[p])
+                    << s << " " << i;
+        }
+}
+
 TEST(RecolourChange, CountsThePixelsItLifts) {
     TFontSets sets = setsFromBytes(headsOnlyFontFile());
     TCharacter& c = sets[0]->Characters[0];

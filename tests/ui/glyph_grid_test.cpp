@@ -168,7 +168,7 @@ TEST_F(GlyphGridTest, RightClickSelectsItsCellThenOpensTheMenuBesideThePointer) 
     for (QAction* action : menu.actions())
         captions << action->text();
     EXPECT_EQ(captions, QStringList({"&Save BMP", "Save P&NG", "&Load BMP", "", "Cu&t", "&Copy",
-                                     "&Paste", "&Delete", "", "&Edit..."}));
+                                     "&Paste", "&Delete", "", "&Glyphs", "", "&Edit..."}));
     saveBmp = menu.actions().value(0);
 
     form.show();

@@ -4,6 +4,7 @@
 
 #include "ui/LetterEditor.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <map>
 
 namespace glyvern::test {
 namespace {
@@ -245,6 +247,119 @@ TEST_F(LetterEditorTest, ThePreviewShowsTheSampleBeforeAndAfterAsItChanges) {
         shot = e.Preview->grab().toImage();
         EXPECT_FALSE(shows(shot, 0xFF0000));
         EXPECT_FALSE(shows(shot, 0x00FF00));
+        e.btnCancel->click();
+    });
+}
+
+// colourFont with a glyph 'C' in set 2 that shares red with 'A' and 0x0123 with 'B', so that a
+// selection of 'B' and 'C' leaves out colours that 'A' also holds.
+class LetterEditorSelectionTest : public LetterEditorTest {
+protected:
+    static constexpr int IndexOfB = IndexOfA + 1;
+    static constexpr int IndexOfC = IndexOfA + 2;
+
+    LetterEditorSelectionTest() {
+        TFontSets sets = setsFromBytes(original);
+        TCharacter& c = sets[2]->Characters[IndexOfC];
+        c.Width = 2;
+        c.Height = 1;
+        c.Pixels = {Red, 0x0123};
+        original = FontFileBytes(sets);
+    }
+
+    void selectInSet(int set, const std::vector<int>& glyphs) {
+        chooseSet(set);
+        form.ui->FontGrid->selectCells(glyphs);
+        ASSERT_EQ(form.SelectedCharacters(), glyphs);
+    }
+
+    static std::vector<QString> swatchColumn(const TfrmLetterEditor& e, int column) {
+        std::vector<QString> texts;
+        for (int row = 0; row < e.Swatches->rowCount(); ++row)
+            texts.push_back(e.Swatches->item(row, column)->text());
+        return texts;
+    }
+};
+
+TEST_F(LetterEditorSelectionTest, SelectedGlyphsIsOfferedAndChosenOnlyForSeveral) {
+    selectInSet(2, {IndexOfB, IndexOfC});
+    openEditor([](TfrmLetterEditor& e) {
+        EXPECT_TRUE(e.rbSelected->isEnabled());
+        EXPECT_TRUE(e.rbSelected->isChecked());
+        EXPECT_EQ(e.rbSelected->text(), "Selected &glyphs (2)");
+        // Only 'B' and 'C' count, and 'A', not among them, does not lead.
+        EXPECT_EQ(swatchColumn(e, 0), (std::vector<QString>{"0x0123", "0x7c00"}));
+        EXPECT_EQ(swatchColumn(e, 1), (std::vector<QString>{"5", "1"}));
+        EXPECT_EQ(e.PaletteNote->text(), "2 colours, by pixels.");
+        e.rbCurrentSet->click();
+        EXPECT_EQ(swatchColumn(e, 0), (std::vector<QString>{"0x7fff", "0x7c00", "0x0123"}));
+        EXPECT_EQ(swatchColumn(e, 1), (std::vector<QString>{"2", "3", "5"}));
+        e.rbSelected->click();
+        EXPECT_EQ(swatchColumn(e, 1), (std::vector<QString>{"5", "1"}));
+        e.btnCancel->click();
+    });
+
+    // One glyph, or none, is no selection to recolour: the set is, as before, even though the
+    // selection was chosen the last time.
+    for (const std::vector<int>& one : {std::vector<int>{IndexOfC}, std::vector<int>{}}) {
+        form.ui->FontGrid->selectCells(one);
+        openEditor([](TfrmLetterEditor& e) {
+            EXPECT_FALSE(e.rbSelected->isEnabled());
+            EXPECT_FALSE(e.rbSelected->isChecked());
+            EXPECT_TRUE(e.rbCurrentSet->isChecked());
+            EXPECT_EQ(e.rbSelected->text(), "Selected &glyphs");
+            EXPECT_EQ(swatchColumn(e, 1), (std::vector<QString>{"2", "3", "5"}));
+            e.btnCancel->click();
+        });
+    }
+}
+
+TEST_F(LetterEditorSelectionTest, ApplyRecoloursOnlyTheSelectedGlyphsAsOneUndoStep) {
+    selectInSet(2, {IndexOfB, IndexOfC});
+    const int steps = form.Document.undoStack().count();
+    EXPECT_EQ(openEditor([](TfrmLetterEditor& e) {
+                  typeWord(e, 1, "0x03e0"); // red becomes green, but only in 'C'
+                  // The preview shows 'A' as it is, and 'C' turned.
+                  e.show();
+                  e.edtSample->setText("A");
+                  QApplication::processEvents();
+                  EXPECT_FALSE(shows(e.Preview->grab().toImage(), 0x00FF00));
+                  e.edtSample->setText("C");
+                  EXPECT_TRUE(shows(e.Preview->grab().toImage(), 0x00FF00));
+                  e.btnApply->click();
+              }),
+              QDialog::Accepted);
+    EXPECT_EQ(form.Document.undoStack().count(), steps + 1);
+    EXPECT_EQ(form.Document.undoStack().undoText(), "Recolour 2 glyphs of set 2");
+    TFontSets expected = setsFromBytes(original);
+    expected[2]->Characters[IndexOfC].Pixels = {Green, 0x0123};
+    EXPECT_EQ(windowBytes(), FontFileBytes(expected));
+
+    form.Document.undoStack().undo();
+    EXPECT_EQ(windowBytes(), original);
+    EXPECT_FALSE(form.Modified);
+    form.Document.undoStack().redo();
+    EXPECT_EQ(windowBytes(), FontFileBytes(expected));
+}
+
+// Alt with a letter reaches one control only.
+TEST_F(LetterEditorSelectionTest, AccessKeysDoNotClash) {
+    selectInSet(2, {IndexOfB, IndexOfC});
+    openEditor([](TfrmLetterEditor& e) {
+        std::map<QChar, QString> owners;
+        const auto take = [&](const QString& text) {
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (amp < 0 || amp + 1 >= text.size())
+                return;
+            const QChar key = text[amp + 1].toLower();
+            EXPECT_TRUE(owners.emplace(key, text).second)
+                << text.toStdString() << " and " << owners[key].toStdString();
+        };
+        for (const QAbstractButton* b : e.findChildren<QAbstractButton*>())
+            take(b->text());
+        for (const QLabel* l : e.findChildren<QLabel*>())
+            take(l->text());
+        EXPECT_EQ(owners.count(QLatin1Char('g')), 1u);
         e.btnCancel->click();
     });
 }

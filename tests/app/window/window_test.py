@@ -407,6 +407,24 @@ class SeveralFilesTest(WindowTest):
         self.assertTrue(self.display.windows("Fonts\\.mul - Glyvern"))
 
 
+class GlyphsMenuTest(WindowTest):
+    def test_scale_set_from_the_menu_doubles_every_glyph(self):
+        self.start_editor(self.font)
+        _, _, width, height = self.glyph_box(BLUE)
+        self.assertEqual((width, height), (10, 10))
+        self.display.key("alt+g")
+        self.display.key("t")  # Scale se&t...
+        dialog = self.display.wait_window("Scale set")
+        self.display.activate(dialog)
+        self.display.key("Return")  # 2x blocks, the first method
+        self.display.wait_gone("Scale set")
+        self.await_screen(
+            lambda s: None if any(b[2:] == (20, 20) for b in blobs(s, BLUE, self.main_region()))
+            else "the blue glyph is not 20 x 20",
+            "the set scaled to twice its size")
+        self.display.wait_window("Fonts\\.mul\\* - Glyvern")
+
+
 class GridCrispness:
     """The checkerboard glyph in the grid at a scale factor: every device pixel of its area is
     one of its two colours, and every run of a colour, across and down, has the one whole
