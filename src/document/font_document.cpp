@@ -62,13 +62,25 @@ void FontDocument::load(const QString& path) {
     // New sets first: a file that cannot be read leaves the document exactly as it was.
     TFontSets fresh;
     ReadFontFile(localPath(path), fresh);
-    sets_ = std::move(fresh);
+    take(std::move(fresh), path);
+}
+
+void FontDocument::take(TFontSets sets, const QString& path) {
+    sets_ = std::move(sets);
     loaded_ = true;
     static uint64_t lastSerial = 0;
     serial_ = ++lastSerial;
     stack_.clear(); // the history belongs to the old sets; clean again
     setFileName(path);
     emit fileLoaded();
+}
+
+void FontDocument::restore(TFontSets original, const QString& path, GlyphChange change,
+                           const QString& text) {
+    take(std::move(original), path);
+    change.apply(sets_); // checked against the new sets before anything moves
+    announce(change);
+    stack_.push(new Step(*this, std::move(change), text, true));
 }
 
 void FontDocument::save() {

@@ -49,6 +49,10 @@ public:
     // the state is clean, fileName() is path, and fileLoaded is emitted; on failure (the
     // reader's exception passes) nothing changes.
     void load(const QString& path);
+    // Takes original as if loaded from path (clean, a new history), then applies change as one
+    // step named text, so that the font is modified against path until saved: how a font comes
+    // back after a crash.
+    void restore(TFontSets original, const QString& path, GlyphChange change, const QString& text);
     // Writes the sets to fileName(), then marks the clean state. A failure passes and leaves the
     // font as modified as it was.
     void save();
@@ -86,6 +90,7 @@ private:
     void announce(const GlyphChange& change);
     void trimHistory();
     void setFileName(const QString& fileName);
+    void take(TFontSets sets, const QString& path);
 
     TFontSets sets_;
     QString fileName_;

@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "document/recovery_store.h"
 #include "ui/About.h"
 #include "ui/EditorSettings.h"
 #include "ui/FontWindows.h"
@@ -96,8 +97,30 @@ TfrmMain* TApplication::mainForm() const {
     return windows_ ? windows_->windows().value(0) : nullptr;
 }
 
+namespace {
+
+QString& recoveryRoot() {
+    static QString root;
+    return root;
+}
+
+} // namespace
+
+void setRecoveryRoot(const QString& root) {
+    recoveryRoot() = root;
+}
+
 void TApplication::createForms() {
     windows_ = std::make_unique<FontWindows>();
+    // Without a folder for it (no data folder, no rights) the editor works on, keeping nothing.
+    try {
+        if (recoveryRoot().isEmpty())
+            recoveryRoot() = RecoveryRun::defaultRoot();
+        recovery_ = std::make_unique<RecoveryRun>(recoveryRoot());
+        windows_->setRecoveryRun(recovery_.get());
+    } catch (const std::exception&) {
+        recovery_.reset();
+    }
     TfrmMain* first = windows_->newWindow();
     frmAbout_ = std::make_unique<TfrmAbout>();
     frmLetterEditor_ = std::make_unique<TfrmLetterEditor>();
@@ -152,11 +175,13 @@ int TApplication::run() {
     if (!first)
         return 0;
     first->show();
-    if (!startFiles_.isEmpty()) {
-        // Once the window is up, so that an error box stands over it.
-        QTimer::singleShot(0, windows_.get(),
-                           [this] { windows_->openAtStart(std::exchange(startFiles_, {})); });
-    }
+    // Once the window is up, so that the recovery dialog and any error box stand over it.
+    QTimer::singleShot(0, windows_.get(), [this, first] {
+        if (recovery_)
+            runHandler([&] { windows_->offerRecovery(first, recoveryRoot()); });
+        if (!startFiles_.isEmpty())
+            windows_->openAtStart(std::exchange(startFiles_, {}));
+    });
     return exec();
 }
 

@@ -30,6 +30,12 @@ void describeApplication();
 // any kind, but no display.
 std::optional<int> parseCommandLine(const QStringList& arguments, QStringList& files);
 
+// Where the windows keep unsaved work for recovery: Qt's application data folder unless a test
+// gives a folder of its own. Set before createForms.
+void setRecoveryRoot(const QString& root);
+
+class RecoveryRun;
+
 class TApplication : public QApplication {
     Q_OBJECT
 public:
@@ -55,6 +61,7 @@ public:
     TfrmLetterEditor* letterEditorForm() const { return frmLetterEditor_.get(); }
 
 private:
+    std::unique_ptr<RecoveryRun> recovery_; // before the windows, which use it, and after them
     std::unique_ptr<FontWindows> windows_;
     std::unique_ptr<TfrmAbout> frmAbout_;
     std::unique_ptr<TfrmLetterEditor> frmLetterEditor_;

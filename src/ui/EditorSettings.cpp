@@ -25,6 +25,7 @@ const QString RecentKey = QStringLiteral("recentFiles");
 const QString FontFileKey = QStringLiteral("dialogs/lastFontFile");
 const QString PictureFolderKey = QStringLiteral("dialogs/pictureFolder");
 const QString PictureKey = QStringLiteral("dialogs/lastPicture");
+const QString RecoveryKey = QStringLiteral("recovery/enabled");
 const QString PortableFileName = QStringLiteral("glyvern.ini");
 
 QString& portablePath() {
@@ -222,6 +223,16 @@ void EditorSettings::setLastFontFile(const QString& path) {
 
 QString EditorSettings::pictureFolder() {
     return pathValue(*openSettings(), PictureFolderKey);
+}
+
+bool EditorSettings::recoveryEnabled() {
+    const QVariant value = openSettings()->value(RecoveryKey, true);
+    return value.typeId() == QMetaType::Bool ? value.toBool()
+                                             : value.toString() != QLatin1String("false");
+}
+
+void EditorSettings::setRecoveryEnabled(bool enabled) {
+    openSettings()->setValue(RecoveryKey, enabled);
 }
 
 QString EditorSettings::lastPicture() {

@@ -28,6 +28,10 @@ public:
     static void removeRecentFile(const QString& path);
     static void clearRecentFiles();
 
+    // Whether the windows keep their unsaved work for recovery after a crash; on at first.
+    static bool recoveryEnabled();
+    static void setRecoveryEnabled(bool enabled);
+
     // The font file the font dialogs proposed last, the last picture chosen and its folder:
     // the places every window's dialogs propose.
     static QString lastFontFile();

@@ -1,13 +1,21 @@
 #include "ui/FontWindows.h"
 
+#include "document/document_recovery.h"
+#include "document/local_path.h"
+#include "document/recovery_store.h"
+#include "platform/errors.h"
 #include "ui/About.h"
+#include "ui/EditorSettings.h"
 #include "ui/ErrorHandling.h"
 #include "ui/FileDialogs.h"
 #include "ui/LetterEditor.h"
 #include "ui/MainForm.h"
 #include "ui/Modal.h"
+#include "ui/Recover.h"
 #include "ui_MainForm.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <exception>
@@ -37,6 +45,10 @@ TfrmMain* FontWindows::newWindow() {
     window->Windows = this;
     window->frmAbout = about_;
     window->frmLetterEditor = letterEditor_;
+    if (run_) {
+        window->Recovery = std::make_unique<DocumentRecovery>(window->Document, *run_);
+        window->Recovery->setEnabled(EditorSettings::recoveryEnabled());
+    }
     windows_.append(window);
     connect(window, &TfrmMain::closed, this, [this, window] { forget(window); });
     connect(window, &QObject::destroyed, this, [this, window] { forget(window); });
@@ -123,7 +135,76 @@ bool FontWindows::closeAll() {
 }
 
 bool FontWindows::mayEndSession() {
+    for (TfrmMain* window : windows_) {
+        if (window->Recovery)
+            window->Recovery->writeNow();
+    }
     return settleAll();
+}
+
+void FontWindows::setRecoveryRun(RecoveryRun* run) {
+    run_ = run;
+}
+
+void FontWindows::setRecoveryEnabled(bool enabled) {
+    EditorSettings::setRecoveryEnabled(enabled);
+    for (TfrmMain* window : windows_) {
+        if (window->Recovery)
+            window->Recovery->setEnabled(enabled);
+    }
+}
+
+namespace {
+
+// The original's size and time the store's point recorded, for the window's own store.
+RecoveryPoint storedPoint(const LeftStore& store) {
+    QFile file(QDir(store.folder).filePath(QStringLiteral("point.bin")));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(localPath(store.folder) + ": its recovery point cannot be read");
+    const QByteArray bytes = file.readAll();
+    return DecodeRecoveryPoint(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                               static_cast<size_t>(bytes.size()));
+}
+
+} // namespace
+
+TfrmMain* FontWindows::openRecovered(const LeftStore& store) {
+    RebuiltFont font = RebuildFont(store);
+    const RecoveryPoint point = storedPoint(store);
+    TfrmMain* window = windows_.value(0);
+    const bool reuse = window && !window->Loaded && !window->Modified;
+    if (!reuse)
+        window = newWindow();
+    if (window->Recovery)
+        window->Recovery->takeOriginalFrom(
+            QDir(store.folder).filePath(QStringLiteral("original.mul")), point.originalSize,
+            point.originalModified);
+    window->Document.restore(std::move(font.original), store.originalPath, std::move(font.change),
+                             TfrmMain::tr("Recovered changes"));
+    // Kept in this run's store before the old one goes.
+    if (window->Recovery)
+        window->Recovery->writeNow();
+    DiscardStore(store);
+    if (!reuse && windows_.size() > 1)
+        window->placeAfter(*windows_.first());
+    window->show();
+    window->bringForward();
+    return window;
+}
+
+void FontWindows::offerRecovery(TfrmMain* first, const QString& root) {
+    std::vector<LeftStore> stores = FindLeftStores(root);
+    if (stores.empty())
+        return;
+    MarkOffered(stores);
+    TfrmRecover dialog(stores, first);
+    execModal(dialog);
+    for (const auto& [store, choice] : dialog.choices()) {
+        if (choice == TfrmRecover::Choice::Recover)
+            runHandler([&] { openRecovered(store); });
+        else if (choice == TfrmRecover::Choice::Discard)
+            runHandler([&] { DiscardStore(store); });
+    }
 }
 
 } // namespace glyvern

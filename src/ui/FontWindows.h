@@ -10,6 +10,8 @@
 
 namespace glyvern {
 
+class RecoveryRun;
+struct LeftStore;
 class TfrmAbout;
 class TfrmLetterEditor;
 class TfrmMain;
@@ -48,8 +50,20 @@ public:
     // Quitting: asks about the unsaved changes of every modified window in turn, then closes
     // them all; a Cancel, or a save that fails, closes none and returns false.
     bool closeAll();
-    // The session ending: the same questions; true when every window may end.
+    // The session ending: every window's unsaved work written to its recovery store at once,
+    // then the same questions; true when every window may end.
     bool mayEndSession();
+
+    // Where the windows keep their unsaved work for recovery after a crash; null for none.
+    void setRecoveryRun(RecoveryRun* run);
+    // Keeping recovery data on or off for every window (remembered in the settings).
+    void setRecoveryEnabled(bool enabled);
+    // Rebuilds a store left by a run that died into a window of its own (an empty first
+    // window takes it), modified against the original file's name; the store then goes, its
+    // work kept in this run's store. Throws Error, changing nothing, when it cannot be rebuilt.
+    TfrmMain* openRecovered(const LeftStore& store);
+    // At start: the stores left by runs that died, offered in the recovery dialog over first.
+    void offerRecovery(TfrmMain* first, const QString& root);
 
 signals:
     // A window was opened or closed.
@@ -62,6 +76,7 @@ private:
     QList<TfrmMain*> windows_;
     QPointer<TfrmAbout> about_;
     QPointer<TfrmLetterEditor> letterEditor_;
+    RecoveryRun* run_ = nullptr;
 };
 
 } // namespace glyvern

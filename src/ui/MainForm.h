@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/document_recovery.h"
 #include "document/font_comparison.h"
 #include "document/font_document.h"
 #include "drawing/glyph_operations.h"
@@ -73,6 +74,8 @@ public:
     // The open windows this one is among, linked by whoever made it; while null the commands
     // that open or reach other windows do nothing, and Exit closes this window alone.
     FontWindows* Windows = nullptr;
+    // Keeps the unsaved work for recovery after a crash, when the windows have a run for it.
+    std::unique_ptr<DocumentRecovery> Recovery;
 
     // The form's controls and actions under their form names (ui->FontNum, ui->miSave ...).
     std::unique_ptr<Ui::TfrmMain> ui;
@@ -191,6 +194,8 @@ public:
     QMenu* ViewMenu = nullptr;
     QMenu* BackgroundMenu = nullptr;
     QAction* miPreview = nullptr;
+    // View > Keep recovery data: the unsaved work of every window kept for after a crash.
+    QAction* miKeepRecovery = nullptr;
     TfrmPreview* frmPreview = nullptr;
     const Background& background() const { return background_; }
     void setBackground(const Background& background);

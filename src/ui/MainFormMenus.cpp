@@ -52,6 +52,20 @@ void TfrmMain::buildViewMenu() {
     ViewMenu->addSeparator();
     ViewMenu->addAction(ui->miNextDifference);
     ViewMenu->addAction(ui->miPreviousDifference);
+    ViewMenu->addSeparator();
+    // A setting of every window, remembered; here because it is about this window's work too.
+    miKeepRecovery = ViewMenu->addAction(tr("Keep &recovery data"));
+    miKeepRecovery->setObjectName(QStringLiteral("miKeepRecovery"));
+    miKeepRecovery->setCheckable(true);
+    connect(ViewMenu, &QMenu::aboutToShow, this,
+            [this] { miKeepRecovery->setChecked(EditorSettings::recoveryEnabled()); });
+    miKeepRecovery->setChecked(EditorSettings::recoveryEnabled());
+    connect(miKeepRecovery, &QAction::toggled, this, [this](bool on) {
+        if (Windows)
+            Windows->setRecoveryEnabled(on);
+        else
+            EditorSettings::setRecoveryEnabled(on);
+    });
 }
 
 void TfrmMain::miBackgroundClick(Background::Kind kind) {

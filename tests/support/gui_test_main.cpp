@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 #endif
+    // Nor a real user's recovery stores.
+    const QTemporaryDir recovery;
+    glyvern::setRecoveryRoot(recovery.path());
     glyvern::TApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

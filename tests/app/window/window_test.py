@@ -425,6 +425,42 @@ class GlyphsMenuTest(WindowTest):
         self.display.wait_window("Fonts\\.mul\\* - Glyvern")
 
 
+class RecoveryTest(WindowTest):
+    def test_work_killed_unsaved_is_offered_back_at_the_next_start(self):
+        self.start_editor(self.font)
+        x, y, _, _ = self.glyph_box(BLUE)
+        self.display.click(x + 5, y + 5)  # 'A'
+        self.display.key("Delete")
+        self.display.wait_window("Fonts\\.mul\\* - Glyvern")
+        # The recovery point comes at most 30 seconds after the change; then the editor dies
+        # without its normal close.
+        stores = os.path.join(self.display.env["XDG_DATA_HOME"], "Glyvern", "Glyvern", "recovery")
+
+        def point():
+            for folder, _, files in os.walk(stores):
+                if "point.bin" in files:
+                    return True
+            return False
+
+        xdrive.wait_for(point, "a recovery point under %s" % stores, timeout=90)
+        self.proc.kill()
+        self.proc.wait()
+        self.display.wait_gone("Fonts\\.mul\\* - Glyvern")
+
+        proc = self.display.start([GLYVERN], cwd=self.folder)
+        self.programs.append(proc)
+        dialog = self.display.wait_window("Recover unsaved work")
+        self.display.activate(dialog)
+        self.display.key("Return")  # Recover, the default
+        self.main = self.display.wait_window("Fonts\\.mul\\* - Glyvern")
+        self.display.activate(self.main)
+        self.glyph_box(MAGENTA)  # drawn
+        self.assertEqual(blobs(self.display.screenshot(), BLUE, self.main_region()), [],
+                         "the deleted glyph is back")
+        with open(self.font, "rb") as data:
+            self.assertEqual(data.read(), font_file_bytes(FIXTURE), "the font file was written")
+
+
 class GridCrispness:
     """The checkerboard glyph in the grid at a scale factor: every device pixel of its area is
     one of its two colours, and every run of a colour, across and down, has the one whole
