@@ -2,6 +2,7 @@
 // <folder>/png and <folder>/font. Usage: glyvern_fuzz_seeds <folder>
 
 #include "fonts/glyph_bitmap.h"
+#include "fonts/glyph_clip.h"
 #include "platform/bitmap.h"
 #include "platform/bmp_variants.h"
 #include "support/bmp_fixtures.h"
@@ -37,6 +38,34 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(png);
     std::filesystem::create_directories(bmp);
     std::filesystem::create_directories(font);
+    const auto clip = root / "clip";
+    const auto operations = root / "operations";
+    std::filesystem::create_directories(clip);
+    std::filesystem::create_directories(operations);
+
+    // the clipboard's formats, each behind the byte that chooses its decoder
+    {
+        TCharacterSet set;
+        for (int i = 0; i < 5; ++i)
+            test::fillGlyph(set, static_cast<uint8_t>(i), static_cast<uint8_t>(i + 1), 2,
+                            static_cast<uint8_t>(i), static_cast<uint32_t>(i));
+        const auto withChoice = [](uint8_t which, std::vector<uint8_t> bytes) {
+            bytes.insert(bytes.begin(), which);
+            return bytes;
+        };
+        save(clip / "glyph", withChoice(0, EncodeGlyphClip(set.Characters[3])));
+        save(clip / "run",
+             withChoice(1, EncodeGlyphRunClip({set.Characters[1], set.Characters[4]})));
+        save(clip / "set", withChoice(2, EncodeSetClip(set)));
+    }
+    // operations as glyvern-cli transform takes them
+    for (const char* words : {"shift 1,-2 flip h crop", "pad 1,2,3,4 same-height bottom",
+                              "outline 2:#000000 shadow 1,1:0x0421", "bold italic 3",
+                              "scale 2 scale2x scale3x", "recolour 0x0001=0x7fff"}) {
+        const std::string text = words;
+        save(operations / (text.substr(0, text.find(' ')) + ".txt"),
+             std::vector<uint8_t>(text.begin(), text.end()));
+    }
 
     // every accepted variant of the reader's tests
     for (const test::BmpVariant& v : test::bmpVariants())
