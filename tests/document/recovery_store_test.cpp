@@ -260,10 +260,12 @@ TEST_F(StoreTest, ADamagedStoreIsListedWithItsProblemAndRebuildsNothing) {
                              writePoint(f, {point.begin(), point.begin() + cut});
                          },
                          "its recovery data is damaged ("});
+    // A byte of the check sum itself: the fields all read, only the sum tells (a byte
+    // elsewhere may land in a count, which is refused by its own check first).
     cases.push_back({"point byte changed",
                      [&](const QString& f) {
                          std::vector<uint8_t> bytes = point;
-                         bytes[bytes.size() / 2] ^= 1;
+                         bytes.back() ^= 1;
                          writePoint(f, bytes);
                      },
                      "its recovery data is damaged (its check sum does not match its bytes)"});

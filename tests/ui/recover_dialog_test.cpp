@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -119,10 +120,13 @@ TEST_F(RecoverDialog, ListsEachStoreWithWhatItChanged) {
     EXPECT_EQ(dialog->windowTitle(), "Recover unsaved work");
     EXPECT_TRUE(dialog->ui->Intro->text().contains("did not end normally"));
     const QString kept = QLocale().toString(both.written.toLocalTime(), QLocale::ShortFormat);
-    const QString fonts = QDir::toNativeSeparators(QStringLiteral("/fonts"));
+    // The folders as the system names them (on Windows with their drive).
+    const auto folder = [](const QString& path) {
+        return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    };
+    const QString fonts = folder(QStringLiteral("/fonts/b.mul"));
     const std::vector<QStringList> want = {
-        {"Fonts.mul", QDir::toNativeSeparators("/home/u/game"), kept, "1 glyph, 2 header bytes",
-         ""},
+        {"Fonts.mul", folder(both.originalPath), kept, "1 glyph, 2 header bytes", ""},
         {"b.mul", fonts, kept, "3 glyphs", "The original file has changed since"},
         {"c.mul", fonts, kept, "1 header byte",
          "Over 30 days old: Later keeps it only until the next start"},
