@@ -3,12 +3,20 @@
 #include "fonts/font_file.h"
 #include "platform/little_endian.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <stdexcept>
 #include <vector>
+
+extern char** environ;
 
 namespace glyvern::bench {
 
@@ -122,6 +130,31 @@ std::string cliPath() {
 
 uint64_t fileSize(const std::string& path) {
     return std::filesystem::file_size(path);
+}
+
+ChildRun runQuietly(std::vector<std::string> argv) {
+    std::vector<char*> raw;
+    for (std::string& a : argv)
+        raw.push_back(a.data());
+    raw.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int started = ::posix_spawnp(&pid, raw[0], &actions, nullptr, raw.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ChildRun run;
+    if (started != 0)
+        return run;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status))
+        return run;
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    run.status = WEXITSTATUS(status);
+    run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    run.peakKiB = usage.ru_maxrss;
+    return run;
 }
 
 } // namespace glyvern::bench

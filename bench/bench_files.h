@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace glyvern::bench {
 
@@ -23,5 +24,15 @@ uint64_t fileSize(const std::string& path);
 // The glyvern-cli to measure: this build's, or the one GLYVERN_CLI in the environment names
 // (an older build, to compare against).
 std::string cliPath();
+
+// A program run with its standard output thrown away: its exit status (-1 when it could not be
+// started or did not exit), the CPU time it used (user and system) and its peak memory.
+struct ChildRun {
+    int status = -1;
+    double cpuMs = 0;
+    long peakKiB = 0;
+};
+// Runs argv (the program looked up in PATH unless it names a path) and waits for it.
+ChildRun runQuietly(std::vector<std::string> argv);
 
 } // namespace glyvern::bench

@@ -9,18 +9,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace glyvern::bench {
 namespace {
@@ -28,27 +22,13 @@ namespace {
 constexpr uint64_t GlyphBytes = 3 + uint64_t{MaxGlyphSide} * MaxGlyphSide * 2;
 constexpr uint64_t SetBytes = 1 + CharacterCount * GlyphBytes;
 
-// Runs a program with its output thrown away; it must exit with status 1 ("different"), as
-// both do for these files. Returns its CPU time (user and system) in milliseconds.
+// Runs a program; it must exit with status 1 ("different"), as both do for these files.
+// Returns its CPU time in milliseconds.
 double runChild(std::vector<std::string> argv) {
-    std::vector<char*> raw;
-    for (std::string& a : argv)
-        raw.push_back(a.data());
-    raw.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int started = ::posix_spawnp(&pid, raw[0], &actions, nullptr, raw.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
-        throw std::runtime_error("cannot start " + argv[0]);
-    int status = 0;
-    rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 1)
+    const ChildRun run = runQuietly(argv);
+    if (run.status != 1)
         throw std::runtime_error(argv[0] + " did not find the files different");
-    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+    return run.cpuMs;
 }
 
 // The largest file with one pixel word changed in three glyphs of set 9 and the third byte of a

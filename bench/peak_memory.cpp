@@ -8,16 +8,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
-extern char** environ;
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,23 +24,8 @@ int loadOnly(const char* path) {
 
 // The child's reports go to /dev/null: this program's output is the figures alone.
 long childPeakKiB(std::vector<std::string> argv) {
-    std::vector<char*> raw;
-    for (std::string& a : argv)
-        raw.push_back(a.data());
-    raw.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
-        return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+    const glyvern::bench::ChildRun run = glyvern::bench::runQuietly(std::move(argv));
+    return run.status == 0 ? run.peakKiB : -1;
 }
 
 double mib(double bytes) {

@@ -26,8 +26,7 @@ render::RenderOptions styled(int size, bool smooth) {
 
 void BM_RenderSet(benchmark::State& state) {
     const render::FontFace face(DejaVuSans, 0);
-    const render::RenderOptions o =
-        styled(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const render::RenderOptions o = styled(static_cast<int>(state.range(0)), state.range(1) != 0);
     const TCharacterSet current;
     for (auto _ : state)
         benchmark::DoNotOptimize(render::renderSet(face, o, current));

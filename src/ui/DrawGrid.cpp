@@ -58,8 +58,10 @@ void DrawGrid::layoutChanged() {
                          std::clamp(selection_.y(), 0, rows_ - 1));
     const bool moved = clamped != selection_;
     selection_ = clamped;
-    if (multi_)
+    if (multi_) {
         selected_.resize(static_cast<size_t>(columns_ * rows_));
+        selectedCount_ = static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
+    }
     updateGeometry();
     update();
     if (moved)
@@ -112,6 +114,7 @@ void DrawGrid::setMultiSelection(bool on) {
     selected_.assign(static_cast<size_t>(columns_ * rows_), false);
     if (on)
         selected_[static_cast<size_t>(indexOf(selection_))] = true;
+    selectedCount_ = on ? 1 : 0;
     anchor_ = indexOf(selection_);
     update();
 }
@@ -144,6 +147,7 @@ void DrawGrid::setSelected(std::vector<bool> selected) {
             invalidateCell(cellOf(static_cast<int>(i)).x(), cellOf(static_cast<int>(i)).y());
     }
     selected_ = std::move(selected);
+    selectedCount_ = static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
     emit selectedCellsChanged();
 }
 

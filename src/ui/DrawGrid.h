@@ -90,6 +90,9 @@ public:
     // selectable.
     std::vector<int> selectedCells() const;
     bool isSelected(int index) const;
+    // How many cells are selected (1 while several are not selectable), without listing them:
+    // for the paint of every cell.
+    int selectedCount() const { return multi_ ? selectedCount_ : 1; }
     // Moves the focus cell, leaving the selected cells as they are.
     void moveFocusTo(int column, int row) { moveFocus(cellOf(column + row * columns_)); }
     void selectCells(const std::vector<int>& cells);
@@ -172,6 +175,7 @@ private:
     QPainter* canvas_ = nullptr;
     bool multi_ = false;
     std::vector<bool> selected_; // by cell index, with multi_
+    int selectedCount_ = 0;
     int anchor_ = 0;
     bool sweeping_ = false; // a drag from a cell not selected selects the run it sweeps
     int sweepFrom_ = 0;

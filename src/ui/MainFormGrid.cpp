@@ -74,7 +74,7 @@ void TfrmMain::FontGridDrawCell(int column, int row, const QRect& rect, DrawGrid
 // and dark backgrounds alike and apart from the focus cell's dots. No tint: the glyph's own
 // colours are what the user is looking at.
 void TfrmMain::drawSelection(QPainter& painter, const QRect& rect) const {
-    if (ui->FontGrid->selectedCells().size() < 2)
+    if (ui->FontGrid->selectedCount() < 2)
         return; // one selected cell is the focus cell, which its dots show
     const QColor highlight = ui->FontGrid->palette().color(QPalette::Highlight);
     painter.save();
@@ -96,8 +96,7 @@ void TfrmMain::FontGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers s
     // itself; a press on one of several selected cells keeps them (for a drag, or their menu);
     // any other press selects the cell alone.
     DrawGrid& grid = *ui->FontGrid;
-    const bool ofSeveral =
-        grid.isSelected(row * GridColumns + column) && grid.selectedCells().size() > 1;
+    const bool ofSeveral = grid.isSelected(row * GridColumns + column) && grid.selectedCount() > 1;
     if (button == Qt::LeftButton && (shift & (Qt::ShiftModifier | Qt::ControlModifier)))
         return;
     if (ofSeveral)

@@ -163,9 +163,13 @@ class WindowTest(unittest.TestCase):
                 sys.stderr.write("--- glyvern's output (%s) ---\n%s\n" % (self.id(), text))
 
     def start_editor(self, *files):
-        """Starts the editor and returns its main window, active."""
+        """Starts the editor and returns its main window (the first file's), active."""
         proc = self.display.start([GLYVERN, *files], cwd=self.folder)
         self.programs.append(proc)
+        # Each further file opens in a window that comes forward as it opens: the last one up
+        # first, or it could take the focus from the window activated here.
+        if len(files) > 1:
+            self.display.wait_window(window_title(files[-1:]))
         self.main = self.display.wait_window(window_title(files))
         self.display.activate(self.main)
         self.proc = proc
