@@ -19,6 +19,7 @@ int main(int argc, char* argv[]) {
         if (argc > 1)
             glyvern::useParentConsole();
         glyvern::describeApplication();
+        glyvern::useStartLanguage();
         if (const std::optional<int> status =
                 glyvern::parseCommandLine(commandLine.arguments(), files))
             return *status;

@@ -127,4 +127,10 @@ void TfrmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void TfrmAbout::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}
+
 } // namespace glyvern

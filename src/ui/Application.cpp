@@ -4,6 +4,7 @@
 #include "ui/About.h"
 #include "ui/EditorSettings.h"
 #include "ui/FontWindows.h"
+#include "ui/Languages.h"
 #include "ui/LetterEditor.h"
 #include "ui/MainForm.h"
 #include "ui/Modal.h"
@@ -30,11 +31,11 @@ QString exceptionMessage(std::exception_ptr p) {
     try {
         std::rethrow_exception(p);
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Out of memory");
+        return QCoreApplication::translate("glyvern", "Out of memory");
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QCoreApplication::translate("glyvern", "Unknown error");
     }
 }
 
@@ -61,6 +62,11 @@ void handleException(std::exception_ptr p) noexcept {
     }
 }
 
+void useStartLanguage() {
+    EditorSettings::usePortableFile(QCoreApplication::applicationDirPath());
+    useLanguage(startLanguage());
+}
+
 void describeApplication() {
     // The organisation also names where the settings are kept.
     QCoreApplication::setOrganizationName(QString::fromLatin1(ApplicationTitle));
@@ -71,7 +77,7 @@ void describeApplication() {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     describeApplication();
-    EditorSettings::usePortableFile(applicationDirPath());
+    useStartLanguage();
 }
 
 TApplication::~TApplication() = default;

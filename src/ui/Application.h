@@ -24,6 +24,11 @@ class TfrmLetterEditor;
 // which its settings are kept. The application object does it; the command line needs it before.
 void describeApplication();
 
+// Speaks the language chosen in View > Language, or the system's (see startLanguage), reading
+// the settings where the program keeps them. The application object does it; the command line
+// needs it before, so that --help speaks it too.
+void useStartLanguage();
+
 // Reads the program's arguments: [--help] [--version] [FILE...]. --help and --version print to
 // standard output, a wrong option to standard error, and give the exit status to end with;
 // otherwise files gets the files named and nothing is returned. Needs an application object of

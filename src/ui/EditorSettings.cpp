@@ -26,6 +26,7 @@ const QString FontFileKey = QStringLiteral("dialogs/lastFontFile");
 const QString PictureFolderKey = QStringLiteral("dialogs/pictureFolder");
 const QString PictureKey = QStringLiteral("dialogs/lastPicture");
 const QString RecoveryKey = QStringLiteral("recovery/enabled");
+const QString LanguageKey = QStringLiteral("view/language");
 const QString PortableFileName = QStringLiteral("glyvern.ini");
 
 QString& portablePath() {
@@ -233,6 +234,15 @@ bool EditorSettings::recoveryEnabled() {
 
 void EditorSettings::setRecoveryEnabled(bool enabled) {
     openSettings()->setValue(RecoveryKey, enabled);
+}
+
+QString EditorSettings::language() {
+    const QVariant value = openSettings()->value(LanguageKey);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+void EditorSettings::setLanguage(const QString& code) {
+    openSettings()->setValue(LanguageKey, code);
 }
 
 QString EditorSettings::lastPicture() {

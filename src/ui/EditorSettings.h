@@ -32,6 +32,11 @@ public:
     static bool recoveryEnabled();
     static void setRecoveryEnabled(bool enabled);
 
+    // The language the user chose in View > Language ("de", "pt_BR" ...), or nothing when
+    // none was chosen and the system's language applies.
+    static QString language();
+    static void setLanguage(const QString& code);
+
     // The font file the font dialogs proposed last, the last picture chosen and its folder:
     // the places every window's dialogs propose.
     static QString lastFontFile();

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +13,29 @@
 #include <system_error>
 
 namespace glyvern {
+
+QString fontFileFilter() {
+    return QCoreApplication::translate("FileDialogs", "Fonts.mul|Fonts.mul|All files (*.*)|*.*");
+}
+
+QString bmpFileFilter() {
+    return QCoreApplication::translate("FileDialogs", "BMP picture (*.bmp)|*.bmp");
+}
+
+QString pngFileFilter() {
+    return QCoreApplication::translate("FileDialogs", "PNG picture (*.png)|*.png");
+}
+
+QString pictureFileFilter() {
+    return QCoreApplication::translate("FileDialogs",
+                                       "Pictures (*.bmp *.png)|*.bmp;*.png|BMP picture "
+                                       "(*.bmp)|*.bmp|PNG picture (*.png)|*.png");
+}
+
+QString sheetFileFilter() {
+    return QCoreApplication::translate("FileDialogs",
+                                       "PNG picture (*.png)|*.png|BMP picture (*.bmp)|*.bmp");
+}
 
 QFileDialog* makeFileDialog(QWidget* parent, const QString& name, const QString& title,
                             QFileDialog::AcceptMode mode) {

@@ -8,17 +8,16 @@
 
 namespace glyvern {
 
-// The filter of the font file commands, in the "text|patterns|text|patterns" notation of the
-// form descriptions.
-inline constexpr char FontFileFilter[] = "Fonts.mul|Fonts.mul|All files (*.*)|*.*";
-// The filter of the glyph picture commands.
-inline constexpr char BmpFileFilter[] = "BMP picture (*.bmp)|*.bmp";
-inline constexpr char PngFileFilter[] = "PNG picture (*.png)|*.png";
+// The filters of the file commands, in the "text|patterns|text|patterns" notation of the form
+// descriptions, in the language of the moment.
+QString fontFileFilter();
+// The glyph picture commands.
+QString bmpFileFilter();
+QString pngFileFilter();
 // Pictures to read: either kind first, then each alone.
-inline constexpr char PictureFileFilter[] =
-    "Pictures (*.bmp *.png)|*.bmp;*.png|BMP picture (*.bmp)|*.bmp|PNG picture (*.png)|*.png";
+QString pictureFileFilter();
 // Sheets to write: PNG first, the format paint programs keep transparency in.
-inline constexpr char SheetFileFilter[] = "PNG picture (*.png)|*.png|BMP picture (*.bmp)|*.bmp";
+QString sheetFileFilter();
 
 // A file dialog as the main window keeps them: Qt's own (so tests can drive it), filters shown
 // by their text, any typed name taken (the command reports a missing file), no question before

@@ -14,6 +14,7 @@
 #include "ui/Recover.h"
 #include "ui_MainForm.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,7 +161,10 @@ namespace {
 RecoveryPoint storedPoint(const LeftStore& store) {
     QFile file(QDir(store.folder).filePath(QStringLiteral("point.bin")));
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(localPath(store.folder) + ": its recovery point cannot be read");
+        throw Error(QCoreApplication::translate("glyvern::FontWindows",
+                                                "%1: its recovery point cannot be read")
+                        .arg(store.folder)
+                        .toStdString());
     const QByteArray bytes = file.readAll();
     return DecodeRecoveryPoint(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                static_cast<size_t>(bytes.size()));

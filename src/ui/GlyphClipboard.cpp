@@ -7,6 +7,7 @@
 #include "platform/rgb555.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QPainter>
 
@@ -95,13 +96,18 @@ std::vector<TCharacter> pastedGlyphs(const QMimeData& mime, const TCharacter& ol
     std::optional<std::vector<TCharacter>> glyphs = DecodeGlyphRunClip(
         reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
     if (!glyphs || glyphs->empty())
-        throw Error("The glyphs on the clipboard are damaged; nothing was pasted");
+        throw Error(
+            QCoreApplication::translate(
+                "GlyphClipboard", "The glyphs on the clipboard are damaged; nothing was pasted")
+                .toStdString());
     return *std::move(glyphs);
 }
 
 TCharacter glyphFromPicture(const QImage& picture, const TCharacter& old) {
     if (picture.isNull())
-        throw Error("The clipboard holds no picture that can be pasted");
+        throw Error(QCoreApplication::translate("GlyphClipboard",
+                                                "The clipboard holds no picture that can be pasted")
+                        .toStdString());
     CheckGlyphPictureSize(picture.width(), picture.height());
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     Bitmap bitmap;
@@ -121,7 +127,9 @@ TCharacter pastedGlyph(const QMimeData& mime, const TCharacter& old) {
         return *std::move(glyph);
     if (mime.hasImage())
         return glyphFromPicture(qvariant_cast<QImage>(mime.imageData()), old);
-    throw Error("The clipboard holds no glyph or picture to paste");
+    throw Error(QCoreApplication::translate("GlyphClipboard",
+                                            "The clipboard holds no glyph or picture to paste")
+                    .toStdString());
 }
 
 QMimeData* setMimeData(const TCharacterSet& set) {
@@ -139,12 +147,17 @@ bool canPasteSet(const QMimeData* mime) {
 
 TCharacterSet pastedSet(const QMimeData* mime) {
     if (!canPasteSet(mime))
-        throw Error("The clipboard holds no font set to paste");
+        throw Error(QCoreApplication::translate("GlyphClipboard",
+                                                "The clipboard holds no font set to paste")
+                        .toStdString());
     const QByteArray bytes = mime->data(QLatin1String(SetMimeType));
     std::optional<TCharacterSet> set = DecodeSetClip(
         reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
     if (!set)
-        throw Error("The font set on the clipboard is damaged; nothing was pasted");
+        throw Error(
+            QCoreApplication::translate(
+                "GlyphClipboard", "The font set on the clipboard is damaged; nothing was pasted")
+                .toStdString());
     return *std::move(set);
 }
 

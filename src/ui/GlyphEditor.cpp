@@ -524,12 +524,27 @@ void TfrmGlyphEditor::refreshStatus() {
                    .arg(wordText(pixelAt(current, *hover_)));
     const int code = index_ + FirstCharCode;
     const QString label = characterLabel(code);
-    text += tr("Code %1%2, %3 \u00d7 %4")
-                .arg(code)
-                .arg(label.isEmpty() ? QString() : QStringLiteral(" '%1'").arg(label))
-                .arg(current.Width)
-                .arg(current.Height);
+    if (label.isEmpty())
+        text += tr("Code %1, %2 \u00d7 %3").arg(code).arg(current.Width).arg(current.Height);
+    else
+        text += tr("Code %1 '%2', %3 \u00d7 %4")
+                    .arg(code)
+                    .arg(label)
+                    .arg(current.Width)
+                    .arg(current.Height);
     ui->StatusLine->setText(text);
+}
+
+void TfrmGlyphEditor::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        if (fit_)
+            applyFit();
+        else
+            ui->cbZoom->setItemText(0, tr("Fit"));
+        refreshStatus();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TfrmGlyphEditor::canvasHovered(std::optional<PixelPoint> p) {

@@ -12,12 +12,11 @@
 #include <optional>
 #include <vector>
 
-class QGridLayout;
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 class QSpinBox;
 class QTableWidget;
 
@@ -28,7 +27,6 @@ class TfrmLetterEditor;
 namespace glyvern {
 
 class FontDocument;
-class RecolourPreview;
 
 // The colour editor window, "Color Edit": the palette of the set on show (glyph 'A' first),
 // a new colour for any swatch, hue, saturation and brightness for the whole scope, what it
@@ -57,7 +55,7 @@ public:
     void btnApplyClick();
 
     std::unique_ptr<Ui::TfrmLetterEditor> ui;
-    // The controls, under the names tests and the layout use.
+    // The controls of ui most used, under their names in the layout.
     QTableWidget* Swatches = nullptr;
     QLabel* PaletteNote = nullptr;
     QPushButton* btnPick = nullptr;
@@ -78,14 +76,20 @@ public:
     QPushButton* btnApply = nullptr;
     QPushButton* btnCancel = nullptr;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    void buildControls();
-    QSpinBox* adjustmentRow(QGridLayout* grid, int row, const QString& label, int limit,
-                            const QString& suffix, const QString& name);
+    void takeControls();
+    void connectControls();
+    // Every text the code sets from the state, in the language installed now.
+    void retranslate();
+    void showScopeTexts();
     void scopeChanged();
     QString stepText() const; // the undo step Apply makes
     void fillSwatches();
     QString paletteNote() const;
+    QString zeroNote() const;
     void showSwatchRow(int row);
     void swatchSelected();
     void setNewColour(uint16_t colour);
@@ -95,7 +99,6 @@ private:
     void mappingChanged();
     int selectedRow() const;
 
-    RecolourPreview* preview_ = nullptr;
     FontDocument* document_ = nullptr;
     int set_ = 0;
     GlyphSelection selected_; // the grid's selection when edit began

@@ -287,6 +287,18 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         emit closed();
 }
 
+void TfrmMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        codeTexts_.refresh();
+        updateTitle();
+        showDifferences(-1, -1);
+        fillWindowMenu();
+        fillRecentMenu();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void TfrmMain::bringForward() {
     if (isMinimized())
         showNormal();

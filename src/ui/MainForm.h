@@ -7,6 +7,7 @@
 #include "fonts/font_file.h"
 #include "platform/bitmap.h"
 #include "ui/Background.h"
+#include "ui/CodeTexts.h"
 #include "ui/DrawGrid.h"
 #include "ui/FileDialogs.h"
 #include "ui/GlyphCellPainter.h"
@@ -192,6 +193,7 @@ public:
     // View: Background (what the grid, the glyph editor and the preview show behind glyphs)
     // and Preview (F3), the non-modal text preview, made on first use.
     QMenu* ViewMenu = nullptr;
+    QMenu* LanguageMenu = nullptr;
     QMenu* BackgroundMenu = nullptr;
     QAction* miPreview = nullptr;
     // View > Keep recovery data: the unsaved work of every window kept for after a crash.
@@ -254,6 +256,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -277,6 +280,7 @@ private:
     void buildEditMenu();
     void buildRecentMenu();
     void buildViewMenu();
+    void buildLanguageMenu();
     void buildWindowMenu();
     void buildGlyphsMenu();
     void updateGlyphActions();
@@ -284,6 +288,7 @@ private:
     void applyOperation(const std::vector<int>& indexes, const GlyphOperation& operation);
     void fillWindowMenu();
     void updateTitle();
+    CodeTexts codeTexts_;
     void startComparing(std::unique_ptr<FontComparison> comparison);
     void showDifferences(int set, int index);
     void markSets();
@@ -321,7 +326,7 @@ private:
     };
     std::optional<DraggedCell> draggedCell(const QMimeData* mime) const;
     void dropGlyphFrom(const DraggedCell& from, int to);
-    void dropRun(std::vector<TCharacter> glyphs, int to, const QString& text);
+    void dropRun(std::vector<TCharacter> glyphs, int to, const char* text);
     QString selectionTitle(const std::vector<int>& indexes) const;
     std::vector<TCharacter> glyphsAt(const std::vector<int>& indexes) const;
     QMimeData* selectionMimeData(const std::vector<int>& indexes) const;

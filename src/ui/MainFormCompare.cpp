@@ -49,8 +49,8 @@ void TfrmMain::updateSetActions() {
 
 void TfrmMain::refuseSameFile(const QString& other) const {
     if (sameFile(other, FileName))
-        throw Error(localPath(other) + " and " + localPath(FileName) +
-                    ": the files are the same file");
+        throw Error(
+            tr("%1 and %2: the files are the same file").arg(other, FileName).toStdString());
 }
 
 void TfrmMain::miCompareWithClick() {
@@ -106,9 +106,12 @@ void TfrmMain::refuseIncompleteFont(const QString& path) const {
     ReadFontLayout(localPath(path), heads, -1, size);
     const uint64_t needed = FontFileSize(heads);
     if (size < needed)
-        throw Error(localPath(path) + " is not a complete font file: its sets take " +
-                    std::to_string(needed) + " bytes, but it holds " + std::to_string(size) +
-                    ". It may be cut short, or not a font file at all; nothing was compared");
+        throw Error(tr("%1 is not a complete font file: its sets take %2 bytes, but it holds "
+                       "%3. It may be cut short, or not a font file at all; nothing was compared")
+                        .arg(path)
+                        .arg(needed)
+                        .arg(size)
+                        .toStdString());
 }
 
 void TfrmMain::compareWithWindow(TfrmMain& other) {
@@ -166,15 +169,18 @@ void TfrmMain::showDifferences(int set, int index) {
         const QString other = QFileInfo(comparison_->otherFileName()).fileName();
         const int glyphs = comparison_->differentGlyphs();
         const int sets = comparison_->differentSets();
-        const QString glyphCount = glyphs == 1 ? tr("1 glyph") : tr("%1 glyphs").arg(glyphs);
-        const QString setCount = sets == 1 ? tr("1 set") : tr("%1 sets").arg(sets);
         QString text;
         if (sets == 0)
             text = tr("Compared with %1: no differences").arg(other);
         else if (glyphs == 0)
-            text = tr("Compared with %1: only the headers of %2 differ").arg(other, setCount);
+            text = tr("Compared with %1: only the headers of %n sets differ", nullptr, sets)
+                       .arg(other);
         else
-            text = tr("Compared with %1: %2 in %3 differ").arg(other, glyphCount, setCount);
+            text = tr("Compared with %1: %n glyphs in %2 differ", nullptr, glyphs)
+                       .arg(other, tr("%n sets",
+                                      "in 'Compared with ...: N glyphs in <N sets> "
+                                      "differ'",
+                                      sets));
         CompareLine->setText(text);
     }
     updateCompareActions();

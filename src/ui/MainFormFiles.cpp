@@ -19,12 +19,14 @@
 
 namespace glyvern {
 
+// The kept dialogs take their titles anew each time, in the language of the moment.
 QFileDialog& TfrmMain::OpenDialog() {
     if (!openDialog_) {
         openDialog_ =
             makeFileDialog(this, QStringLiteral("OpenDialog"), tr("Open"), QFileDialog::AcceptOpen);
-        setDialogFilter(*openDialog_, QString::fromLatin1(FontFileFilter));
+        setDialogFilter(*openDialog_, fontFileFilter());
     }
+    openDialog_->setWindowTitle(tr("Open"));
     return *openDialog_;
 }
 
@@ -32,13 +34,14 @@ QFileDialog& TfrmMain::SaveDialog() {
     if (!saveDialog_)
         saveDialog_ = makeFileDialog(this, QStringLiteral("SaveDialog"), tr("Save As"),
                                      QFileDialog::AcceptSave);
+    saveDialog_->setWindowTitle(tr("Save As"));
     return *saveDialog_;
 }
 
 // The font file chosen in OpenDialog, or an empty name when the dialog was cancelled.
 QString TfrmMain::chooseFontFile() {
     // The glyph import leaves its own filter in the shared dialog.
-    setDialogFilter(OpenDialog(), QString::fromLatin1(FontFileFilter));
+    setDialogFilter(OpenDialog(), fontFileFilter());
     proposeFontFile(OpenDialog(), EditorSettings::lastFontFile());
     if (execModal(OpenDialog()) != QDialog::Accepted)
         return {};
@@ -62,7 +65,9 @@ void TfrmMain::openFile(const QString& path) {
 void TfrmMain::openRecentFile(const QString& path, bool inNewWindow) {
     if (!QFileInfo::exists(path)) {
         EditorSettings::removeRecentFile(path);
-        throw Error(localPath(path) + " no longer exists; it was removed from the recent files");
+        throw Error(tr("%1 no longer exists; it was removed from the recent files")
+                        .arg(path)
+                        .toStdString());
     }
     if (inNewWindow && Windows) {
         Windows->openInNewWindow(path, this);
@@ -106,7 +111,8 @@ void TfrmMain::rememberFontFile(const QString& path) {
 }
 
 void TfrmMain::buildRecentMenu() {
-    RecentMenu = new QMenu(tr("&Open Recent"), this);
+    RecentMenu = new QMenu(this);
+    codeTexts_.add([this] { RecentMenu->setTitle(tr("&Open Recent")); });
     RecentMenu->setObjectName(QStringLiteral("miOpenRecent"));
     ui->miFile->insertMenu(ui->miSave, RecentMenu);
     connect(RecentMenu, &QMenu::aboutToShow, this, &TfrmMain::fillRecentMenu);
@@ -148,7 +154,7 @@ void TfrmMain::miSaveClick() {
 }
 
 void TfrmMain::miSaveAsClick() {
-    setDialogFilter(SaveDialog(), QString::fromLatin1(FontFileFilter));
+    setDialogFilter(SaveDialog(), fontFileFilter());
     proposeFontFile(SaveDialog(), FileName);
     if (execModal(SaveDialog()) != QDialog::Accepted)
         return;
@@ -209,8 +215,9 @@ void TfrmMain::rememberPicture(const QString& file) {
 // Compares the files, not the names: another spelling or a link of the font is the font.
 void TfrmMain::refuseOpenFontFile(const QString& picture) const {
     if (Loaded && sameFile(picture, FileName))
-        throw Error(localPath(picture) +
-                    " is the open font file; choose another name for the picture");
+        throw Error(tr("%1 is the open font file; choose another name for the picture")
+                        .arg(picture)
+                        .toStdString());
 }
 
 TfrmMain::SaveChoice TfrmMain::askToSaveChanges() {

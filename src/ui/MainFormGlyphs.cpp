@@ -50,15 +50,17 @@ const GlyphCommand Commands[] = {
 } // namespace
 
 void TfrmMain::buildGlyphsMenu() {
-    GlyphsMenu = new QMenu(tr("&Glyphs"), this);
+    GlyphsMenu = new QMenu(this);
     GlyphsMenu->setObjectName(QStringLiteral("miGlyphs"));
+    codeTexts_.add([this] { GlyphsMenu->setTitle(tr("&Glyphs")); });
     ui->MainMenu1->insertMenu(ViewMenu->menuAction(), GlyphsMenu);
     for (const GlyphCommand& command : Commands) {
         if (!command.name) {
             GlyphsMenu->addSeparator();
             continue;
         }
-        QAction* item = GlyphsMenu->addAction(tr(command.text));
+        QAction* item = GlyphsMenu->addAction(QString());
+        codeTexts_.add([item, text = command.text] { item->setText(tr(text)); });
         item->setObjectName(QLatin1String(command.name));
         item->setEnabled(false);
         const Kind kind = command.kind;
@@ -68,7 +70,8 @@ void TfrmMain::buildGlyphsMenu() {
         glyphActions_.push_back(item);
     }
     GlyphsMenu->addSeparator();
-    QAction* scaleSet = GlyphsMenu->addAction(tr("Scale se&t..."));
+    QAction* scaleSet = GlyphsMenu->addAction(QString());
+    codeTexts_.add([scaleSet] { scaleSet->setText(tr("Scale se&t...")); });
     scaleSet->setObjectName(QStringLiteral("miScaleSet"));
     scaleSet->setEnabled(false);
     connectHandler(scaleSet, &QAction::triggered, this, &TfrmMain::miScaleSetClick);

@@ -115,7 +115,7 @@ void TfrmMain::SaveBMPClick() {
         return;
     }
     // Both dialogs are shared: the filter set here stays until another command sets its own.
-    setDialogFilter(SaveDialog(), QString::fromLatin1(BmpFileFilter));
+    setDialogFilter(SaveDialog(), bmpFileFilter());
     proposePicture(SaveDialog(),
                    QString::fromStdString(GlyphPictureName(SelectedCharacter() + FirstCharCode)));
     if (execModal(SaveDialog()) != QDialog::Accepted)
@@ -132,7 +132,7 @@ void TfrmMain::SaveBMPClick() {
 }
 
 void TfrmMain::LoadBMPClick() {
-    setDialogFilter(OpenDialog(), QString::fromLatin1(PictureFileFilter));
+    setDialogFilter(OpenDialog(), pictureFileFilter());
     proposePicture(OpenDialog(), EditorSettings::lastPicture());
     if (execModal(OpenDialog()) == QDialog::Accepted) {
         const QString name = chosenFile(OpenDialog());
@@ -211,7 +211,7 @@ QString TfrmMain::selectionTitle(const std::vector<int>& indexes) const {
     const QString first = glyphTitle(indexes.front() + FirstCharCode);
     if (indexes.size() == 1)
         return first;
-    return tr("%1 glyphs from %2").arg(indexes.size()).arg(first);
+    return tr("%n glyphs from %1", nullptr, static_cast<int>(indexes.size())).arg(first);
 }
 
 std::vector<TCharacter> TfrmMain::glyphsAt(const std::vector<int>& indexes) const {
@@ -412,14 +412,15 @@ void TfrmMain::FontGridDrop(QDropEvent* event) {
     const QMimeData* mime = event->mimeData();
     if (const auto from = draggedCell(mime)) {
         if (!from->window)
-            throw Error("The window the glyph was dragged from has closed or holds another font "
-                        "file now; nothing was dropped");
+            throw Error(tr("The window the glyph was dragged from has closed or holds another "
+                           "font file now; nothing was dropped")
+                            .toStdString());
         if (from->window == this && from->set == CurrentSet && from->indexes.size() == 1)
             dropGlyph(from->indexes.front(), index, event->modifiers() & Qt::ShiftModifier);
         else
             dropGlyphFrom(*from, index);
     } else if (mime->hasFormat(QLatin1String(GlyphRunMimeType))) {
-        dropRun(pastedGlyphs(*mime, TCharacter()), index, tr("Drop %1 glyphs into %2"));
+        dropRun(pastedGlyphs(*mime, TCharacter()), index, QT_TR_N_NOOP("Drop %n glyphs into %1"));
     } else if (mime->hasFormat(QLatin1String(GlyphMimeType))) {
         replaceGlyph(index, pastedGlyph(*mime, Document.glyph(CurrentSet, index)),
                      tr("Drop into %1").arg(glyphTitle(index + FirstCharCode)));
@@ -457,23 +458,27 @@ void TfrmMain::dropGlyphFrom(const DraggedCell& from, int to) {
     std::vector<TCharacter> glyphs;
     for (const int index : from.indexes)
         glyphs.push_back(from.window->Document.glyph(from.set, index));
-    dropRun(std::move(glyphs), to, tr("Copy %1 glyphs to %2"));
+    dropRun(std::move(glyphs), to, QT_TR_N_NOOP("Copy %n glyphs to %1"));
 }
 
 // The run into cell to and those after it, one step; a run that would pass the last cell is
 // refused before anything changes, naming the first code that does not fit.
-void TfrmMain::dropRun(std::vector<TCharacter> glyphs, int to, const QString& text) {
-    const int last = to + static_cast<int>(glyphs.size()) - 1;
+void TfrmMain::dropRun(std::vector<TCharacter> glyphs, int to, const char* text) {
+    const int count = static_cast<int>(glyphs.size());
+    const int last = to + count - 1;
     if (last >= CharacterCount)
-        throw Error(std::to_string(glyphs.size()) + " glyphs dropped at code " +
-                    std::to_string(to + FirstCharCode) + " would run to code " +
-                    std::to_string(last + FirstCharCode) + ": code " +
-                    std::to_string(CharacterCount + FirstCharCode) +
-                    " does not fit (codes run to 255); nothing was dropped");
+        throw Error(tr("%n glyphs dropped at code %1 would run to code %2: code %3 does not fit "
+                       "(codes run to 255); nothing was dropped",
+                       nullptr, count)
+                        .arg(to + FirstCharCode)
+                        .arg(last + FirstCharCode)
+                        .arg(CharacterCount + FirstCharCode)
+                        .toStdString());
     GlyphChange change;
     for (size_t i = 0; i < glyphs.size(); ++i)
         change.replace(CurrentSet, to + static_cast<int>(i), std::move(glyphs[i]));
-    Document.change(std::move(change), text.arg(glyphs.size()).arg(glyphTitle(to + FirstCharCode)));
+    Document.change(std::move(change),
+                    tr(text, nullptr, count).arg(glyphTitle(to + FirstCharCode)));
 }
 
 // Each picture into the next cell, stopping at the last one; one that cannot be read stops the
@@ -492,7 +497,8 @@ void TfrmMain::dropFiles(const QStringList& files, int index) {
         } catch (const FileReadError&) {
             throw;
         } catch (const Error& e) {
-            throw Error(localPath(file) + ": " + e.what());
+            throw Error(
+                tr("%1: %2").arg(file, exceptionMessage(std::current_exception())).toStdString());
         }
         change.replace(CurrentSet, last, GlyphFromBitmap(Document.glyph(CurrentSet, last), bitmap));
         ++last;

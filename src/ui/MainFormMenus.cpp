@@ -5,6 +5,7 @@
 #include "ui/EditorSettings.h"
 #include "ui/ErrorHandling.h"
 #include "ui/FontWindows.h"
+#include "ui/Languages.h"
 #include "ui/Modal.h"
 #include "ui_MainForm.h"
 
@@ -20,22 +21,25 @@
 namespace glyvern {
 
 void TfrmMain::buildViewMenu() {
-    ViewMenu = new QMenu(tr("&View"), this);
+    ViewMenu = new QMenu(this);
     ViewMenu->setObjectName(QStringLiteral("miView"));
     ui->MainMenu1->insertMenu(ui->miWindow->menuAction(), ViewMenu);
+    codeTexts_.add([this] { ViewMenu->setTitle(tr("&View")); });
 
-    BackgroundMenu = ViewMenu->addMenu(tr("&Background"));
+    BackgroundMenu = ViewMenu->addMenu(QString());
     BackgroundMenu->setObjectName(QStringLiteral("miBackground"));
+    codeTexts_.add([this] { BackgroundMenu->setTitle(tr("&Background")); });
     auto* choices = new QActionGroup(this);
-    const std::pair<Background::Kind, QString> kinds[] = {
-        {Background::Kind::White, tr("&White")},
-        {Background::Kind::Black, tr("&Black")},
-        {Background::Kind::Grey, tr("&Grey")},
-        {Background::Kind::Checkerboard, tr("C&heckerboard")},
-        {Background::Kind::Custom, tr("&Custom...")},
+    const std::pair<Background::Kind, const char*> kinds[] = {
+        {Background::Kind::White, QT_TR_NOOP("&White")},
+        {Background::Kind::Black, QT_TR_NOOP("&Black")},
+        {Background::Kind::Grey, QT_TR_NOOP("&Grey")},
+        {Background::Kind::Checkerboard, QT_TR_NOOP("C&heckerboard")},
+        {Background::Kind::Custom, QT_TR_NOOP("&Custom...")},
     };
     for (const auto& [kind, text] : kinds) {
-        QAction* item = BackgroundMenu->addAction(text);
+        QAction* item = BackgroundMenu->addAction(QString());
+        codeTexts_.add([item, text = text] { item->setText(tr(text)); });
         item->setObjectName(QStringLiteral("miBackground%1").arg(static_cast<int>(kind)));
         item->setCheckable(true);
         item->setChecked(kind == Background::Kind::White);
@@ -45,8 +49,9 @@ void TfrmMain::buildViewMenu() {
                 [this, kind = kind] { runHandler([&] { miBackgroundClick(kind); }); });
     }
 
-    miPreview = ViewMenu->addAction(tr("&Preview"));
+    miPreview = ViewMenu->addAction(QString());
     miPreview->setObjectName(QStringLiteral("miPreview"));
+    codeTexts_.add([this] { miPreview->setText(tr("&Preview")); });
     miPreview->setShortcut(Qt::Key_F3);
     connectHandler(miPreview, &QAction::triggered, this, &TfrmMain::miPreviewClick);
     ViewMenu->addSeparator();
@@ -54,8 +59,9 @@ void TfrmMain::buildViewMenu() {
     ViewMenu->addAction(ui->miPreviousDifference);
     ViewMenu->addSeparator();
     // A setting of every window, remembered; here because it is about this window's work too.
-    miKeepRecovery = ViewMenu->addAction(tr("Keep &recovery data"));
+    miKeepRecovery = ViewMenu->addAction(QString());
     miKeepRecovery->setObjectName(QStringLiteral("miKeepRecovery"));
+    codeTexts_.add([this] { miKeepRecovery->setText(tr("Keep &recovery data")); });
     miKeepRecovery->setCheckable(true);
     connect(ViewMenu, &QMenu::aboutToShow, this,
             [this] { miKeepRecovery->setChecked(EditorSettings::recoveryEnabled()); });
@@ -66,6 +72,32 @@ void TfrmMain::buildViewMenu() {
         else
             EditorSettings::setRecoveryEnabled(on);
     });
+    buildLanguageMenu();
+}
+
+// The languages by their own names, so that each can be found whatever the editor speaks now.
+void TfrmMain::buildLanguageMenu() {
+    LanguageMenu = ViewMenu->addMenu(QString());
+    LanguageMenu->setObjectName(QStringLiteral("miLanguage"));
+    codeTexts_.add([this] { LanguageMenu->setTitle(tr("&Language")); });
+    auto* choices = new QActionGroup(this);
+    for (const Language& language : editorLanguages()) {
+        QAction* item = LanguageMenu->addAction(language.ownName);
+        item->setObjectName(QStringLiteral("miLanguage_") + language.code);
+        item->setCheckable(true);
+        item->setData(language.code);
+        choices->addAction(item);
+        connect(item, &QAction::triggered, this, [code = language.code] {
+            EditorSettings::setLanguage(code);
+            useLanguage(code);
+        });
+    }
+    const auto checkCurrent = [this] {
+        for (QAction* item : LanguageMenu->actions())
+            item->setChecked(item->data().toString() == currentLanguage());
+    };
+    connect(LanguageMenu, &QMenu::aboutToShow, this, checkCurrent);
+    checkCurrent();
 }
 
 void TfrmMain::miBackgroundClick(Background::Kind kind) {
@@ -96,11 +128,31 @@ void TfrmMain::setBackground(const Background& background) {
 
 void TfrmMain::buildEditMenu() {
     QUndoStack& stack = Document.undoStack();
-    QAction* undo = stack.createUndoAction(this, tr("&Undo"));
+    // Made here rather than by the stack, whose actions keep the words they were made with:
+    // these name the step in the language of the moment.
+    auto* undo = new QAction(this);
     undo->setObjectName(QStringLiteral("miUndo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = stack.createRedoAction(this, tr("&Redo"));
+    undo->setEnabled(stack.canUndo());
+    connect(undo, &QAction::triggered, &stack, &QUndoStack::undo);
+    connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    const auto undoText = [undo, &stack] {
+        undo->setText(stack.undoText().isEmpty() ? tr("&Undo")
+                                                 : tr("&Undo %1").arg(stack.undoText()));
+    };
+    connect(&stack, &QUndoStack::undoTextChanged, undo, undoText);
+    codeTexts_.add(undoText);
+    auto* redo = new QAction(this);
     redo->setObjectName(QStringLiteral("miRedo"));
+    redo->setEnabled(stack.canRedo());
+    connect(redo, &QAction::triggered, &stack, &QUndoStack::redo);
+    connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    const auto redoText = [redo, &stack] {
+        redo->setText(stack.redoText().isEmpty() ? tr("&Redo")
+                                                 : tr("&Redo %1").arg(stack.redoText()));
+    };
+    connect(&stack, &QUndoStack::redoTextChanged, redo, redoText);
+    codeTexts_.add(redoText);
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     QAction* first = ui->miEdit->actions().value(0);
@@ -119,14 +171,16 @@ void TfrmMain::buildEditMenu() {
             &TfrmMain::updateEditActions);
 
     ui->miEdit->addSeparator();
-    QAction* renderFont = ui->miEdit->addAction(tr("Re&nder set from font..."));
+    QAction* renderFont = ui->miEdit->addAction(QString());
     renderFont->setObjectName(QStringLiteral("miRenderFont"));
+    codeTexts_.add([renderFont] { renderFont->setText(tr("Re&nder set from font...")); });
     connectHandler(renderFont, &QAction::triggered, this, &TfrmMain::miRenderFontClick);
 }
 
 void TfrmMain::buildGlyphEditorCommands() {
-    EditGlyph = new QAction(tr("&Edit..."), this);
+    EditGlyph = new QAction(this);
     EditGlyph->setObjectName(QStringLiteral("EditGlyph"));
+    codeTexts_.add([this] { EditGlyph->setText(tr("&Edit...")); });
     EditGlyph->setEnabled(false);
     PopupMenu->addSeparator();
     PopupMenu->addAction(EditGlyph);

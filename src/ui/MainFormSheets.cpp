@@ -56,7 +56,7 @@ void TfrmMain::SavePNGClick() {
         savePictures(PictureFormat::Png);
         return;
     }
-    setDialogFilter(SaveDialog(), QString::fromLatin1(PngFileFilter));
+    setDialogFilter(SaveDialog(), pngFileFilter());
     QString proposed =
         QString::fromStdString(GlyphPictureName(SelectedCharacter() + FirstCharCode));
     proposed.replace(QLatin1String(".bmp"), QLatin1String(".png"));
@@ -86,6 +86,7 @@ void TfrmMain::savePictures(PictureFormat format) {
         folderDialog_->setFileMode(QFileDialog::Directory);
         folderDialog_->setOption(QFileDialog::ShowDirsOnly);
     }
+    folderDialog_->setWindowTitle(tr("Save pictures into"));
     const QString folder = pictureFolder();
     if (!folder.isEmpty())
         folderDialog_->setDirectory(folder);
@@ -111,7 +112,7 @@ void TfrmMain::savePictures(PictureFormat format) {
 void TfrmMain::miExportSheetClick() {
     if (!Loaded || !Sets[CurrentSet])
         return;
-    setDialogFilter(SaveDialog(), QString::fromLatin1(SheetFileFilter));
+    setDialogFilter(SaveDialog(), sheetFileFilter());
     proposePicture(SaveDialog(), QStringLiteral("set%1.png").arg(CurrentSet));
     if (execModal(SaveDialog()) != QDialog::Accepted)
         return;
@@ -129,7 +130,7 @@ void TfrmMain::miExportSheetClick() {
 void TfrmMain::miImportSheetClick() {
     if (!Loaded || !Sets[CurrentSet])
         return;
-    setDialogFilter(OpenDialog(), QString::fromLatin1(PictureFileFilter));
+    setDialogFilter(OpenDialog(), pictureFileFilter());
     proposePicture(OpenDialog(), EditorSettings::lastPicture());
     if (execModal(OpenDialog()) != QDialog::Accepted)
         return;
@@ -146,7 +147,8 @@ void TfrmMain::miImportSheetClick() {
     } catch (const FileReadError&) {
         throw;
     } catch (const Error& e) {
-        throw Error(path + ": " + e.what());
+        throw Error(
+            tr("%1: %2").arg(name, exceptionMessage(std::current_exception())).toStdString());
     }
     const int set = CurrentSet;
     GlyphChange change = SheetChange(*Sets[set], set, GlyphsFromSheet(*Sets[set], sheet, path));

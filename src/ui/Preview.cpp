@@ -49,7 +49,7 @@ PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
 }
 
 QString PreviewCanvas::label(const LayoutLine& line) const {
-    const QString width = QStringLiteral("%1 px").arg(line.width);
+    const QString width = tr("%1 px", "a line's width in pixels").arg(line.width);
     if (line.font == LineFont::Compared)
         return tr("%1 vs  %2", "a set's line in the compared file").arg(line.set).arg(width);
     return labelSets_ ? QStringLiteral("%1   %2").arg(line.set).arg(width) : width;
@@ -120,6 +120,7 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
 TfrmPreview::TfrmPreview(FontDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfrmPreview>()), document_(document) {
     ui->setupUi(this);
+    sample_ = ui->Text->toPlainText();
     Canvas = new PreviewCanvas;
     ui->Scroller->setWidget(Canvas);
 
@@ -214,6 +215,20 @@ void TfrmPreview::refresh() {
     ui->Status->setText(status());
 }
 
+void TfrmPreview::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        // A text of the user's own stays; the sample changes language with the window.
+        const QString shown = ui->Text->toPlainText();
+        ui->retranslateUi(this);
+        const QString sample = ui->Text->toPlainText();
+        if (shown != sample_)
+            ui->Text->setPlainText(shown);
+        sample_ = sample;
+        refresh();
+    }
+    QWidget::changeEvent(event);
+}
+
 QString TfrmPreview::status() const {
     if (!document_.loaded())
         return tr("No font loaded.");
@@ -253,8 +268,7 @@ QFileDialog& TfrmPreview::SaveDialog() {
     if (!saveDialog_) {
         saveDialog_ = makeFileDialog(this, QStringLiteral("SaveDialog"), tr("Save image"),
                                      QFileDialog::AcceptSave);
-        setDialogFilter(*saveDialog_,
-                        QStringLiteral("PNG picture (*.png)|*.png|BMP picture (*.bmp)|*.bmp"));
+        setDialogFilter(*saveDialog_, sheetFileFilter());
     }
     return *saveDialog_;
 }
@@ -262,6 +276,9 @@ QFileDialog& TfrmPreview::SaveDialog() {
 void TfrmPreview::SaveImageClick() {
     if (layout_.empty())
         return;
+    // In the language of the moment.
+    SaveDialog().setWindowTitle(tr("Save image"));
+    setDialogFilter(SaveDialog(), sheetFileFilter());
     if (execModal(SaveDialog()) != QDialog::Accepted)
         return;
     QString name = chosenFile(SaveDialog());
@@ -271,12 +288,14 @@ void TfrmPreview::SaveImageClick() {
     if (suffix.isEmpty())
         name += QStringLiteral(".png");
     else if (suffix != QLatin1String("png") && suffix != QLatin1String("bmp"))
-        throw Error("Save image writes .png or .bmp pictures, not ." + suffix.toStdString());
+        throw Error(
+            tr("Save image writes .png or .bmp pictures, not .%1").arg(suffix).toStdString());
     if (!document_.fileName().isEmpty() && sameFile(name, document_.fileName()))
-        throw Error(localPath(name) + " is the open font file; choose another name");
+        throw Error(tr("%1 is the open font file; choose another name").arg(name).toStdString());
     if (comparison_ && !comparison_->otherFileName().isEmpty() &&
         sameFile(name, comparison_->otherFileName()))
-        throw Error(localPath(name) + " is the compared font file; choose another name");
+        throw Error(
+            tr("%1 is the compared font file; choose another name").arg(name).toStdString());
     Bitmap bitmap;
     renderPicture(bitmap);
     if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))

@@ -88,6 +88,9 @@ public:
     void SaveImageClick();
     QFileDialog& SaveDialog();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void refresh();
     void dropComparison();
@@ -103,6 +106,7 @@ private:
     QPointer<const FontComparison> comparison_;
     TextLayout layout_;
     QFileDialog* saveDialog_ = nullptr;
+    QString sample_; // the sample text in the language of the moment
 };
 
 } // namespace glyvern

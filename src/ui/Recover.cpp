@@ -50,17 +50,12 @@ protected:
     }
 };
 
-QString count(int n, const QString& one, const QString& many) {
-    return n == 1 ? one : many.arg(n);
-}
-
 QString changes(const LeftStore& store) {
     QStringList parts;
     if (store.glyphs > 0)
-        parts << count(store.glyphs, TfrmRecover::tr("1 glyph"), TfrmRecover::tr("%1 glyphs"));
+        parts << TfrmRecover::tr("%n glyphs", nullptr, store.glyphs);
     if (store.headers > 0)
-        parts << count(store.headers, TfrmRecover::tr("1 header byte"),
-                       TfrmRecover::tr("%1 header bytes"));
+        parts << TfrmRecover::tr("%n header bytes", nullptr, store.headers);
     if (parts.isEmpty() && store.problem.isEmpty())
         return TfrmRecover::tr("none");
     return parts.join(QStringLiteral(", "));

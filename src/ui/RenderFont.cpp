@@ -137,9 +137,9 @@ void TfrmRenderFont::update() {
             const render::RenderOptions o = options();
             render::checkOptions(o);
             rendered_ = render::renderSet(*face_, o, current_);
-            message = tr("%1: %2 glyphs, line %3, baseline %4")
+            message = tr("%1: %n glyphs, line %2, baseline %3", nullptr,
+                         static_cast<int>(rendered_->glyphs.size()))
                           .arg(QString::fromStdString(face_->displayName()))
-                          .arg(rendered_->glyphs.size())
                           .arg(rendered_->lineHeight)
                           .arg(rendered_->baseline);
             if (!rendered_->lackingCodes.empty())

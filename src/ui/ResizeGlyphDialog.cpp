@@ -35,16 +35,24 @@ TfrmResizeGlyph::TfrmResizeGlyph(QWidget* parent) : QDialog(parent) {
 
     static const char* const arrows[] = {"\u2196", "\u2191", "\u2197", "\u2190", "\u2022",
                                          "\u2192", "\u2199", "\u2193", "\u2198"};
-    static const char* const names[] = {"top left",    "top",    "top right",
-                                        "left",        "middle", "right",
-                                        "bottom left", "bottom", "bottom right"};
+    static const char* const tips[] = {
+        QT_TR_NOOP("Keep the contents at the top left"),
+        QT_TR_NOOP("Keep the contents at the top"),
+        QT_TR_NOOP("Keep the contents at the top right"),
+        QT_TR_NOOP("Keep the contents at the left"),
+        QT_TR_NOOP("Keep the contents in the middle"),
+        QT_TR_NOOP("Keep the contents at the right"),
+        QT_TR_NOOP("Keep the contents at the bottom left"),
+        QT_TR_NOOP("Keep the contents at the bottom"),
+        QT_TR_NOOP("Keep the contents at the bottom right"),
+    };
     auto* anchors = new QGridLayout;
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 9; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("Anchor%1").arg(i));
         button->setText(QString::fromUtf8(arrows[i]));
-        button->setToolTip(tr("Keep the contents at the %1").arg(QString::fromLatin1(names[i])));
+        button->setToolTip(tr(tips[i]));
         button->setCheckable(true);
         button->setFixedSize(28, 28);
         group->addButton(button, i);

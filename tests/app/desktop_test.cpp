@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -114,6 +115,8 @@ TEST(CommandLine, HelpVersionAndWrongOptions) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("QT_QPA_PLATFORM"); // no display is needed for these
         environment.remove("DISPLAY");
+        environment.remove("LANGUAGE");
+        environment.insert("LC_ALL", "C.UTF-8");
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(GLYVERN_EXECUTABLE), c.arguments);
         ASSERT_TRUE(program.waitForFinished(20000));
@@ -122,6 +125,30 @@ TEST(CommandLine, HelpVersionAndWrongOptions) {
         EXPECT_TRUE(c.out.isEmpty() ? out.isEmpty() : out.startsWith(c.out))
             << c.arguments.join(u' ').toStdString() << ": " << out.toStdString();
     }
+}
+
+// --help speaks the language the editor would: here the system's, with nothing chosen.
+TEST(CommandLine, HelpFollowsTheLanguage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes its language from its settings, not the environment";
+#endif
+    const QTemporaryDir settings;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DISPLAY");
+    environment.insert("LANGUAGE", "de");
+    environment.insert("LC_ALL", "de_DE.UTF-8");
+    environment.insert("XDG_CONFIG_HOME", settings.path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GLYVERN_EXECUTABLE), {"--help"});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    EXPECT_FALSE(out.contains("An editor for the bitmap fonts")) << out.toStdString();
+    EXPECT_TRUE(out.contains("--version")) << out.toStdString();
+    EXPECT_FALSE(out.startsWith("Usage: "))
+        << "Qt's own words in German too: " << out.toStdString();
 }
 
 QStringList recentItems(TfrmMain& form) {

@@ -2,6 +2,7 @@
 // that its default exception handler is the one under test.
 
 #include "ui/Application.h"
+#include "ui/Languages.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -28,5 +29,7 @@ int main(int argc, char** argv) {
     const QTemporaryDir recovery;
     glyvern::setRecoveryRoot(recovery.path());
     glyvern::TApplication application(argc, argv);
+    // The tests read the English texts, whatever the system speaks.
+    glyvern::useLanguage(QStringLiteral("en"));
     return RUN_ALL_TESTS();
 }

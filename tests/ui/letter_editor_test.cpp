@@ -2,22 +2,30 @@
 // live preview, and what Apply and Cancel leave in the document.
 #include "form_fixture.h"
 
+#include "recolour/recolour.h"
 #include "ui/LetterEditor.h"
+#include "ui_LetterEditor.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QUndoStack>
 
 #include <functional>
 #include <map>
+#include <string>
+#include <tuple>
 
 namespace glyvern::test {
 namespace {
@@ -357,9 +365,90 @@ TEST_F(LetterEditorSelectionTest, AccessKeysDoNotClash) {
         };
         for (const QAbstractButton* b : e.findChildren<QAbstractButton*>())
             take(b->text());
-        for (const QLabel* l : e.findChildren<QLabel*>())
+        for (const QLabel* l : e.findChildren<QLabel*>()) {
             take(l->text());
+            // Without a buddy the key of a label does nothing.
+            if (l->text().contains(QLatin1Char('&'))) {
+                EXPECT_NE(l->buddy(), nullptr) << l->text().toStdString();
+            }
+        }
         EXPECT_EQ(owners.count(QLatin1Char('g')), 1u);
+        e.btnCancel->click();
+    });
+}
+
+TEST_F(LetterEditorTest, EachSliderAndItsSpinBoxSpanTheAdjustmentLimitsTogether) {
+    openEditor([](TfrmLetterEditor& e) {
+        const Ui::TfrmLetterEditor& ui = *e.ui;
+        for (const auto& [slider, spin, limit] :
+             {std::tuple{ui.sldHue, e.spnHue, MaxHueShift},
+              std::tuple{ui.sldSaturation, e.spnSaturation, MaxPercent},
+              std::tuple{ui.sldBrightness, e.spnBrightness, MaxPercent}}) {
+            SCOPED_TRACE(spin->objectName().toStdString());
+            EXPECT_EQ(spin->minimum(), -limit);
+            EXPECT_EQ(spin->maximum(), limit);
+            EXPECT_EQ(slider->minimum(), -limit);
+            EXPECT_EQ(slider->maximum(), limit);
+            slider->setValue(-limit);
+            EXPECT_EQ(spin->value(), -limit);
+            spin->setValue(limit / 2);
+            EXPECT_EQ(slider->value(), limit / 2);
+        }
+        e.btnCancel->click();
+    });
+}
+
+// Brackets every text of the colour editor, those of its .ui and those its code sets alike.
+class BracketTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        // uic names the context after the .ui's class, tr() after the C++ one.
+        if (qstrcmp(context, "TfrmLetterEditor") != 0 &&
+            qstrcmp(context, "glyvern::TfrmLetterEditor") != 0)
+            return {};
+        return u'[' + QString::fromUtf8(source) + u']';
+    }
+};
+
+TEST_F(LetterEditorTest, TheOpenWindowFollowsAChangeOfLanguageAndKeepsItsState) {
+    chooseSet(3);
+    openEditor([](TfrmLetterEditor& e) {
+        typeWord(e, 1, "0x0000"); // a change to keep, and a zero note to translate
+        const auto texts = [&e] {
+            QStringList shown{e.windowTitle(),
+                              e.ui->PaletteBox->title(),
+                              e.Swatches->horizontalHeaderItem(0)->text(),
+                              e.spnHue->suffix(),
+                              e.rbCurrentSet->text(),
+                              e.PaletteNote->text(),
+                              e.Swatches->item(0, 2)->text(),
+                              e.ZeroNote->text().section(u' ', 0, 1)};
+            // as std::string, which a failure prints readably
+            std::vector<std::string> out;
+            for (const QString& text : shown)
+                out.push_back(text.toStdString());
+            return out;
+        };
+        const std::vector<std::string> english = texts();
+        EXPECT_EQ(english, (std::vector<std::string>{"Color Edit", "Palette", "Colour", "°",
+                                                     "&Current set (3)",
+                                                     "3 colours; glyph 'A' first, then by pixels.",
+                                                     "0x7fff (kept)", "2 pixels"}));
+
+        BracketTranslator brackets;
+        QCoreApplication::installTranslator(&brackets);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(texts(), (std::vector<std::string>{
+                               "[Color Edit]", "[Palette]", "[Colour]", "[°]", "[&Current set (3)]",
+                               "[3 colours; glyph 'A' first, then by pixels.]", "[0x7fff (kept)]",
+                               "[2 pixels"}));
+        EXPECT_EQ(e.Swatches->rowCount(), 3);
+        EXPECT_EQ(e.newColour(1), 0x0000);
+
+        QCoreApplication::removeTranslator(&brackets);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(texts(), english);
         e.btnCancel->click();
     });
 }

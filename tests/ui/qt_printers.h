@@ -5,8 +5,13 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 inline void PrintTo(const QPoint& p, std::ostream* os) {
     *os << "(" << p.x() << ", " << p.y() << ")";

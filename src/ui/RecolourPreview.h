@@ -1,0 +1,37 @@
+#pragma once
+
+#include "fonts/font_set.h"
+#include "recolour/palette.h"
+#include "recolour/recolour.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace glyvern {
+
+// The sample text of Color Edit in the set's glyphs, before and after, at 1× and 2×, over the
+// grid's background. Glyphs stand on a common bottom line, each as wide as it is.
+class RecolourPreview : public QWidget {
+public:
+    explicit RecolourPreview(QWidget* parent = nullptr);
+
+    // Only the glyphs among those in scope are recoloured after; no set shows nothing.
+    void setSample(const TCharacterSet* set, const QString& text, const RecolourTable& table,
+                   const GlyphSelection& inScope);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static constexpr int Margin = 4;
+    static constexpr int Gap = 6;
+    std::vector<QImage> before_;
+    std::vector<QImage> after_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace glyvern

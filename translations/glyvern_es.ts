@@ -1,0 +1,1674 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Fonts.mul|Fonts.mul|All files (*.*)|*.*</source>
+        <translation>Fonts.mul|Fonts.mul|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)|*.bmp</source>
+        <translation>Imagen BMP (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)|*.png</source>
+        <translation>Imagen PNG (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>Pictures (*.bmp *.png)|*.bmp;*.png|BMP picture (*.bmp)|*.bmp|PNG picture (*.png)|*.png</source>
+        <translation>Imágenes (*.bmp *.png)|*.bmp;*.png|Imagen BMP (*.bmp)|*.bmp|Imagen PNG (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)|*.png|BMP picture (*.bmp)|*.bmp</source>
+        <translation>Imagen PNG (*.png)|*.png|Imagen BMP (*.bmp)|*.bmp</translation>
+    </message>
+</context>
+<context>
+    <name>GlyphClipboard</name>
+    <message>
+        <source>The glyphs on the clipboard are damaged; nothing was pasted</source>
+        <translation>Los glifos del portapapeles están dañados; no se pegó nada</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture that can be pasted</source>
+        <translation>El portapapeles no contiene ninguna imagen que se pueda pegar</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no glyph or picture to paste</source>
+        <translation>El portapapeles no contiene ningún glifo ni imagen para pegar</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no font set to paste</source>
+        <translation>El portapapeles no contiene ningún conjunto para pegar</translation>
+    </message>
+    <message>
+        <source>The font set on the clipboard is damaged; nothing was pasted</source>
+        <translation>El conjunto del portapapeles está dañado; no se pegó nada</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>   Glyvern Alpha2
+ 
+ 
+special for Orlesk`s project:</source>
+        <translation>   Glyvern Alpha2
+ 
+ 
+especial para el proyecto de Orlesk:</translation>
+    </message>
+    <message>
+        <source>crafted by Vexmoor</source>
+        <translation>creado por Vexmoor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGlyphEditor</name>
+    <message>
+        <source>Glyph Editor</source>
+        <translation>Editor de glifos</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Pencil (P): the left button draws the primary colour, the right button the secondary</source>
+        <translation>Lápiz (P): el botón izquierdo dibuja con el color primario; el derecho, con el secundario</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Eraser (E): makes pixels transparent</source>
+        <translation>Borrador (E): vuelve transparentes los píxeles</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Line (L): hold Shift to keep it horizontal, vertical or diagonal</source>
+        <translation>Línea (L): mantenga Mayús para que sea horizontal, vertical o diagonal</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Rectangle (R): outline, or filled when Filled is ticked</source>
+        <translation>Rectángulo (R): contorno, o relleno si Relleno está marcado</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Rellenar</translation>
+    </message>
+    <message>
+        <source>Flood fill (F): replaces the clicked colour where it touches the clicked pixel</source>
+        <translation>Rellenar (F): reemplaza el color pulsado allí donde toca el píxel pulsado</translation>
+    </message>
+    <message>
+        <source>Eyedropper</source>
+        <translation>Cuentagotas</translation>
+    </message>
+    <message>
+        <source>Eyedropper (I): picks the clicked pixel&apos;s colour; Alt+click does it in any tool</source>
+        <translation>Cuentagotas (I): toma el color del píxel pulsado; Alt+clic lo hace con cualquier herramienta</translation>
+    </message>
+    <message>
+        <source>Fi&amp;lled</source>
+        <translation>Re&amp;lleno</translation>
+    </message>
+    <message>
+        <source>Draw rectangles filled</source>
+        <translation>Dibujar rectángulos rellenos</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>Glifo</translation>
+    </message>
+    <message>
+        <source>Resize...</source>
+        <translation>Cambiar tamaño...</translation>
+    </message>
+    <message>
+        <source>Change the glyph&apos;s width and height</source>
+        <translation>Cambiar el ancho y el alto del glifo</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Mirror the glyph left to right</source>
+        <translation>Reflejar el glifo de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Mirror the glyph top to bottom</source>
+        <translation>Reflejar el glifo de arriba abajo</translation>
+    </message>
+    <message>
+        <source>Crop to ink</source>
+        <translation>Recortar al contenido</translation>
+    </message>
+    <message>
+        <source>Remove the fully transparent rows and columns at the edges</source>
+        <translation>Quitar las filas y columnas totalmente transparentes de los bordes</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>Shift up one pixel (Ctrl+Shift+Up)</source>
+        <translation>Desplazar un píxel hacia arriba (Ctrl+Mayús+Arriba)</translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>Shift left one pixel (Ctrl+Shift+Left)</source>
+        <translation>Desplazar un píxel a la izquierda (Ctrl+Mayús+Izquierda)</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>Shift right one pixel (Ctrl+Shift+Right)</source>
+        <translation>Desplazar un píxel a la derecha (Ctrl+Mayús+Derecha)</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Shift down one pixel (Ctrl+Shift+Down)</source>
+        <translation>Desplazar un píxel hacia abajo (Ctrl+Mayús+Abajo)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Magnification (Ctrl+wheel, Ctrl++ and Ctrl+-; Ctrl+0 fits)</source>
+        <translation>Ampliación (Ctrl+rueda, Ctrl++ y Ctrl+-; Ctrl+0 ajusta)</translation>
+    </message>
+    <message>
+        <source>1×</source>
+        <translation>1×</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Primary colour (left button): click to choose</source>
+        <translation>Color primario (botón izquierdo): clic para elegir</translation>
+    </message>
+    <message>
+        <source>Secondary colour (right button): click to choose</source>
+        <translation>Color secundario (botón derecho): clic para elegir</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Intercambiar</translation>
+    </message>
+    <message>
+        <source>Swap the primary and secondary colours (X)</source>
+        <translation>Intercambiar los colores primario y secundario (X)</translation>
+    </message>
+    <message>
+        <source>Colours of this set</source>
+        <translation>Colores de este conjunto</translation>
+    </message>
+    <message>
+        <source>The words this set uses, most used first: click for the primary colour, right-click for the secondary</source>
+        <translation>Las palabras de color que usa este conjunto, las más usadas primero: clic para el color primario, clic derecho para el secundario</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLetterEditor</name>
+    <message>
+        <source>Color Edit</source>
+        <translation>Edición de color</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Píxeles</translation>
+    </message>
+    <message>
+        <source>New colour</source>
+        <translation>Color nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Pick...</source>
+        <translation>&amp;Elegir...</translation>
+    </message>
+    <message>
+        <source>The new colour as a 5-5-5 word, 0x0000 to 0x7fff</source>
+        <translation>El color nuevo como palabra 5-5-5, de 0x0000 a 0x7fff</translation>
+    </message>
+    <message>
+        <source>R </source>
+        <translation>R </translation>
+    </message>
+    <message>
+        <source>G </source>
+        <translation>G </translation>
+    </message>
+    <message>
+        <source>B </source>
+        <translation>B </translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Conservar</translation>
+    </message>
+    <message>
+        <source>Keep this swatch&apos;s own colour</source>
+        <translation>Conservar el color propio de esta muestra</translation>
+    </message>
+    <message>
+        <source>Adjust after the swatches</source>
+        <translation>Ajustes tras las muestras</translation>
+    </message>
+    <message>
+        <source>&amp;Hue</source>
+        <translation>&amp;Tono</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>&amp;Saturation</source>
+        <translation>&amp;Saturación</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness</source>
+        <translation>&amp;Brillo</translation>
+    </message>
+    <message>
+        <source>Recolour</source>
+        <translation>Recolorear</translation>
+    </message>
+    <message>
+        <source>&amp;All ten sets</source>
+        <translation>Los &amp;diez conjuntos</translation>
+    </message>
+    <message>
+        <source>Selected &amp;glyphs</source>
+        <translation>&amp;Glifos seleccionados</translation>
+    </message>
+    <message>
+        <source>The glyphs selected in the grid, when there are several</source>
+        <translation>Los glifos seleccionados en la cuadrícula, cuando hay varios</translation>
+    </message>
+    <message>
+        <source>Preview: before and after, 1× and 2×</source>
+        <translation>Vista previa: antes y después, 1× y 2×</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Glyvern</source>
+        <translation>Glyvern</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Recolour set...</source>
+        <translation>Recolorear conjunto...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Ve&amp;ntana</translation>
+    </message>
+    <message>
+        <source>Open in &amp;New Window...</source>
+        <translation>Abrir en ventana &amp;nueva...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with...</source>
+        <translation>Co&amp;mparar con...</translation>
+    </message>
+    <message>
+        <source>S&amp;top comparing</source>
+        <translation>&amp;Dejar de comparar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y set</source>
+        <translation>Copiar c&amp;onjunto</translation>
+    </message>
+    <message>
+        <source>Paste &amp;set</source>
+        <translation>Pegar con&amp;junto</translation>
+    </message>
+    <message>
+        <source>Take from co&amp;mpared file</source>
+        <translation>Tomar del archivo co&amp;mparado</translation>
+    </message>
+    <message>
+        <source>&amp;Next difference</source>
+        <translation>&amp;Siguiente diferencia</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious difference</source>
+        <translation>Diferencia &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Shift+F7</source>
+        <translation>Shift+F7</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour set...</source>
+        <translation>Reco&amp;lorear conjunto...</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>S&amp;ave as...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>&amp;Save BMP</source>
+        <translation>Guardar &amp;BMP</translation>
+    </message>
+    <message>
+        <source>&amp;Load BMP</source>
+        <translation>Ca&amp;rgar BMP</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPreview</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>The quick brown fox jumps over the lazy dog.</source>
+        <translation>Jovencillo emponzoñado de whisky: ¡qué figurota exhibe!</translation>
+    </message>
+    <message>
+        <source>All sets</source>
+        <translation>Todos los conjuntos</translation>
+    </message>
+    <message>
+        <source>Compared file</source>
+        <translation>Archivo comparado</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Espaciado</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Bottom edges</source>
+        <translation>Bordes inferiores</translation>
+    </message>
+    <message>
+        <source>Top edges</source>
+        <translation>Bordes superiores</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Guardar imagen...</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRecover</name>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>Recuperar trabajo sin guardar</translation>
+    </message>
+    <message>
+        <source>Glyvern did not end normally last time. Unsaved changes to these font files were kept:</source>
+        <translation>Glyvern no se cerró correctamente la última vez. Se conservaron los cambios sin guardar de estos archivos de fuentes:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Kept at</source>
+        <translation>Guardado el</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Cambios</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Recover opens the selected files with the changes kept; Discard deletes the changes; Later keeps them until the next start.</source>
+        <translation>Recuperar abre los archivos seleccionados con los cambios conservados; Descartar elimina los cambios; Más tarde los conserva hasta el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Recuperar</translation>
+    </message>
+    <message>
+        <source>Open the selected files with the changes kept</source>
+        <translation>Abrir los archivos seleccionados con los cambios conservados</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>Delete the changes kept for the selected files</source>
+        <translation>Eliminar los cambios conservados de los archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>Más &amp;tarde</translation>
+    </message>
+    <message>
+        <source>Keep the changes of the selected files until the next start</source>
+        <translation>Conservar los cambios de los archivos seleccionados hasta el próximo inicio</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRenderFont</name>
+    <message>
+        <source>Render set from font</source>
+        <translation>Generar conjunto desde fuente</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <source>family (DejaVu Serif:bold) or font file</source>
+        <translation>familia (DejaVu Serif:bold) o archivo de fuente</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Face:</source>
+        <translation>Cara:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>Fill:</source>
+        <translation>Relleno:</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Contorno:</translation>
+    </message>
+    <message>
+        <source>Shadow:</source>
+        <translation>Sombra:</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Edges:</source>
+        <translation>Bordes:</translation>
+    </message>
+    <message>
+        <source>Crisp</source>
+        <translation>Nítidos</translation>
+    </message>
+    <message>
+        <source>Smoothed</source>
+        <translation>Suavizados</translation>
+    </message>
+    <message>
+        <source>towards</source>
+        <translation>hacia</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Line:</source>
+        <translation>Línea:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>altura</translation>
+    </message>
+    <message>
+        <source>baseline</source>
+        <translation>línea base</translation>
+    </message>
+    <message>
+        <source>Characters:</source>
+        <translation>Caracteres:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Only 0 × 0</source>
+        <translation>Solo 0 × 0</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Códigos</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Ejemplo:</translation>
+    </message>
+    <message>
+        <source>The quick brown fox jumps over the lazy dog.</source>
+        <translation>Jovencillo emponzoñado de whisky: ¡qué figurota exhibe!</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTransform</name>
+    <message>
+        <source>Transform</source>
+        <translation>Transformar</translation>
+    </message>
+    <message>
+        <source>Move by:</source>
+        <translation>Desplazar:</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>Pixels to the right (negative: to the left)</source>
+        <translation>Píxeles a la derecha (negativo: a la izquierda)</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>Pixels down (negative: up)</source>
+        <translation>Píxeles hacia abajo (negativo: hacia arriba)</translation>
+    </message>
+    <message>
+        <source>Add pixels:</source>
+        <translation>Añadir píxeles:</translation>
+    </message>
+    <message>
+        <source>Transparent pixels added on each side; a negative number cuts that many</source>
+        <translation>Píxeles transparentes añadidos en cada lado; un número negativo recorta esa cantidad</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Izquierda</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation>&amp;Arriba</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>&amp;Derecha</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation>A&amp;bajo</translation>
+    </message>
+    <message>
+        <source>Keep the rows at the:</source>
+        <translation>Alinear filas:</translation>
+    </message>
+    <message>
+        <source>Rows are added above each shorter glyph</source>
+        <translation>Se añaden filas encima de cada glifo más bajo</translation>
+    </message>
+    <message>
+        <source>Rows are added below each shorter glyph</source>
+        <translation>Se añaden filas debajo de cada glifo más bajo</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Color:</translation>
+    </message>
+    <message>
+        <source>Choose the colour</source>
+        <translation>Elegir el color</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>&amp;Método:</translation>
+    </message>
+    <message>
+        <source>2× blocks</source>
+        <translation>Bloques 2×</translation>
+    </message>
+    <message>
+        <source>3× blocks</source>
+        <translation>Bloques 3×</translation>
+    </message>
+    <message>
+        <source>4× blocks</source>
+        <translation>Bloques 4×</translation>
+    </message>
+    <message>
+        <source>Scale2x</source>
+        <translation>Scale2x</translation>
+    </message>
+    <message>
+        <source>Scale3x</source>
+        <translation>Scale3x</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern</name>
+    <message>
+        <source>An editor for the bitmap fonts of a game client&apos;s font file.</source>
+        <translation>Un editor para las fuentes de mapa de bits del archivo de fuentes de un cliente de juego.</translation>
+    </message>
+    <message>
+        <source>The font files to open, each in its own window.</source>
+        <translation>Los archivos de fuentes que se abrirán, cada uno en su propia ventana.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::FontWindows</name>
+    <message>
+        <source>%1: its recovery point cannot be read</source>
+        <translation>%1: no se puede leer su punto de recuperación</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::PreviewCanvas</name>
+    <message>
+        <source>%1 vs  %2</source>
+        <comment>a set&apos;s line in the compared file</comment>
+        <translation>%1 vs.  %2</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <comment>a line&apos;s width in pixels</comment>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmGlyphEditor</name>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Rellenar</translation>
+    </message>
+    <message>
+        <source>Eyedropper</source>
+        <translation>Cuentagotas</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Desplazar</translation>
+    </message>
+    <message>
+        <source>Primary Colour</source>
+        <translation>Color primario</translation>
+    </message>
+    <message>
+        <source>Secondary Colour</source>
+        <translation>Color secundario</translation>
+    </message>
+    <message>
+        <source>(%1, %2)  %3    </source>
+        <translation>(%1, %2)  %3    </translation>
+    </message>
+    <message>
+        <source>Fit (%1×)</source>
+        <translation>Ajustar (%1×)</translation>
+    </message>
+    <message>
+        <source>Code %1, %2 × %3</source>
+        <translation>Código %1, %2 × %3</translation>
+    </message>
+    <message>
+        <source>Code %1 &apos;%2&apos;, %3 × %4</source>
+        <translation>Código %1 &apos;%2&apos;, %3 × %4</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmLetterEditor</name>
+    <message>
+        <source>Selected &amp;glyphs</source>
+        <translation>&amp;Glifos seleccionados</translation>
+    </message>
+    <message>
+        <source>&amp;Current set (%1)</source>
+        <translation>Conjunto &amp;actual (%1)</translation>
+    </message>
+    <message>
+        <source>Recolour all sets</source>
+        <translation>Recolorear todos los conjuntos</translation>
+    </message>
+    <message>
+        <source>Recolour set %1</source>
+        <translation>Recolorear conjunto %1</translation>
+    </message>
+    <message>
+        <source>A colour of glyph &apos;A&apos;</source>
+        <translation>Un color del glifo &apos;A&apos;</translation>
+    </message>
+    <message>
+        <source>No colours: every pixel is transparent.</source>
+        <translation>Sin colores: todos los píxeles son transparentes.</translation>
+    </message>
+    <message>
+        <source>%1 (kept)</source>
+        <translation>%1 (conservado)</translation>
+    </message>
+    <message>
+        <source>New colour for %1</source>
+        <translation>Color nuevo para %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected &amp;glyphs (%n)</source>
+        <translation>
+            <numerusform>&amp;Glifo seleccionado (%n)</numerusform>
+            <numerusform>&amp;Glifos seleccionados (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recolour %n glyphs of set %1</source>
+        <translation>
+            <numerusform>Recolorear %n glifo del conjunto %1</numerusform>
+            <numerusform>Recolorear %n glifos del conjunto %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 most used colours; %n more are not listed.</source>
+        <translation>
+            <numerusform>Los %1 colores más usados; hay %n más sin listar.</numerusform>
+            <numerusform>Los %1 colores más usados; hay %n más sin listar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours, by pixels.</source>
+        <translation>
+            <numerusform>%n color, por número de píxeles.</numerusform>
+            <numerusform>%n colores, por número de píxeles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours; glyph &apos;A&apos; first, then by pixels.</source>
+        <translation>
+            <numerusform>%n color; primero el glifo &apos;A&apos;, luego por número de píxeles.</numerusform>
+            <numerusform>%n colores; primero los del glifo &apos;A&apos;, luego por número de píxeles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels would become 0x0000 and so transparent; they become 0x0421 (red, green and blue 1) instead.</source>
+        <translation>
+            <numerusform>%n píxel quedaría en 0x0000 y, por tanto, transparente; en su lugar pasa a 0x0421 (rojo, verde y azul 1).</numerusform>
+            <numerusform>%n píxeles quedarían en 0x0000 y, por tanto, transparentes; en su lugar pasan a 0x0421 (rojo, verde y azul 1).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmMain</name>
+    <message>
+        <source>&amp;Shift...</source>
+        <translation>&amp;Desplazar...</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>Voltear &amp;horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>Voltear &amp;verticalmente</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to ink</source>
+        <translation>&amp;Recortar al contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Pad...</source>
+        <translation>&amp;Márgenes...</translation>
+    </message>
+    <message>
+        <source>Same h&amp;eight...</source>
+        <translation>Misma &amp;altura...</translation>
+    </message>
+    <message>
+        <source>&amp;Outline...</source>
+        <translation>&amp;Contorno...</translation>
+    </message>
+    <message>
+        <source>Sha&amp;dow...</source>
+        <translation>&amp;Sombra...</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Negrita</translation>
+    </message>
+    <message>
+        <source>&amp;Italic...</source>
+        <translation>Curs&amp;iva...</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ale...</source>
+        <translation>&amp;Escalar...</translation>
+    </message>
+    <message>
+        <source>Recovered changes</source>
+        <translation>Cambios recuperados</translation>
+    </message>
+    <message>
+        <source>Render set from font</source>
+        <translation>Generar conjunto desde fuente</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>Paste set into set %1</source>
+        <translation>Pegar conjunto en el conjunto %1</translation>
+    </message>
+    <message>
+        <source>A font file...</source>
+        <translation>Un archivo de fuentes...</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Comparar con</translation>
+    </message>
+    <message>
+        <source>Compare %1 with:</source>
+        <translation>Comparar %1 con:</translation>
+    </message>
+    <message>
+        <source>Compared with %1: no differences</source>
+        <translation>Comparado con %1: sin diferencias</translation>
+    </message>
+    <message>
+        <source>Set %1 differs from the compared file</source>
+        <translation>El conjunto %1 difiere del archivo comparado</translation>
+    </message>
+    <message>
+        <source>Take %1 from compared file</source>
+        <translation>Tomar %1 del archivo comparado</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Glyvern opens one font file at a time; these were not opened:
+%1</source>
+        <translation>Glyvern abre un solo archivo de fuentes a la vez; estos no se abrieron:
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Open Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar lista</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Would you like to save changes?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Glyphs</source>
+        <translation>&amp;Glifos</translation>
+    </message>
+    <message>
+        <source>Scale se&amp;t...</source>
+        <translation>Escalar con&amp;junto...</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Load BMP into %1</source>
+        <translation>Cargar BMP en %1</translation>
+    </message>
+    <message>
+        <source>Cut %1</source>
+        <translation>Cortar %1</translation>
+    </message>
+    <message>
+        <source>Paste into %1</source>
+        <translation>Pegar en %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
+    <message>
+        <source>Drop into %1</source>
+        <translation>Soltar en %1</translation>
+    </message>
+    <message>
+        <source>Swap %1 and %2</source>
+        <translation>Intercambiar %1 y %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 to %2</source>
+        <translation>Copiar %1 a %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 of %2 to %3</source>
+        <translation>Copiar %1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Drop %1 into %2</source>
+        <translation>Soltar %1 en %2</translation>
+    </message>
+    <message>
+        <source>Drop %1 pictures into %2 to %3</source>
+        <translation>Soltar %1 imágenes en %2 a %3</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Fondo</translation>
+    </message>
+    <message>
+        <source>&amp;White</source>
+        <translation>&amp;Blanco</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Negro</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Gris</translation>
+    </message>
+    <message>
+        <source>C&amp;heckerboard</source>
+        <translation>&amp;Tablero de ajedrez</translation>
+    </message>
+    <message>
+        <source>&amp;Custom...</source>
+        <translation>&amp;Personalizado...</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>Keep &amp;recovery data</source>
+        <translation>Conservar datos de &amp;recuperación</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Re&amp;nder set from font...</source>
+        <translation>&amp;Generar conjunto desde fuente...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>E&amp;ditar...</translation>
+    </message>
+    <message>
+        <source>Save P&amp;NG</source>
+        <translation>Guardar P&amp;NG</translation>
+    </message>
+    <message>
+        <source>E&amp;xport set sheet...</source>
+        <translation>E&amp;xportar hoja del conjunto...</translation>
+    </message>
+    <message>
+        <source>&amp;Import set sheet...</source>
+        <translation>&amp;Importar hoja del conjunto...</translation>
+    </message>
+    <message>
+        <source>Save pictures into</source>
+        <translation>Guardar imágenes en</translation>
+    </message>
+    <message>
+        <source>Import set sheet into set %1</source>
+        <translation>Importar hoja del conjunto en el conjunto %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the files are the same file</source>
+        <translation>%1 y %2: son el mismo archivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete font file: its sets take %2 bytes, but it holds %3. It may be cut short, or not a font file at all; nothing was compared</source>
+        <translation>%1 no es un archivo de fuentes completo: sus conjuntos ocupan %2 bytes, pero contiene %3. Puede estar truncado o no ser un archivo de fuentes; no se comparó nada</translation>
+    </message>
+    <message numerus="yes">
+        <source>Compared with %1: only the headers of %n sets differ</source>
+        <translation>
+            <numerusform>Comparado con %1: solo difiere la cabecera de %n conjunto</numerusform>
+            <numerusform>Comparado con %1: solo difieren las cabeceras de %n conjuntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Compared with %1: %n glyphs in %2 differ</source>
+        <translation>
+            <numerusform>Comparado con %1: difiere %n glifo en %2</numerusform>
+            <numerusform>Comparado con %1: difieren %n glifos en %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sets</source>
+        <comment>in &apos;Compared with ...: N glyphs in &lt;N sets&gt; differ&apos;</comment>
+        <translation>
+            <numerusform>%n conjunto</numerusform>
+            <numerusform>%n conjuntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it was removed from the recent files</source>
+        <translation>%1 ya no existe; se quitó de los archivos recientes</translation>
+    </message>
+    <message>
+        <source>%1 is the open font file; choose another name for the picture</source>
+        <translation>%1 es el archivo de fuentes abierto; elija otro nombre para la imagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs from %1</source>
+        <translation>
+            <numerusform>%n glifo desde %1</numerusform>
+            <numerusform>%n glifos desde %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The window the glyph was dragged from has closed or holds another font file now; nothing was dropped</source>
+        <translation>La ventana desde la que se arrastró el glifo se cerró o ahora contiene otro archivo de fuentes; no se soltó nada</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n glyphs into %1</source>
+        <translation>
+            <numerusform>Soltar %n glifo en %1</numerusform>
+            <numerusform>Soltar %n glifos en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n glyphs to %1</source>
+        <translation>
+            <numerusform>Copiar %n glifo a %1</numerusform>
+            <numerusform>Copiar %n glifos a %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs dropped at code %1 would run to code %2: code %3 does not fit (codes run to 255); nothing was dropped</source>
+        <translation>
+            <numerusform>%n glifo soltado en el código %1 llegaría al código %2: el código %3 no cabe (los códigos llegan hasta 255); no se soltó nada</numerusform>
+            <numerusform>%n glifos soltados en el código %1 llegarían al código %2: el código %3 no cabe (los códigos llegan hasta 255); no se soltó nada</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmPreview</name>
+    <message>
+        <source>Under each set&apos;s line, the same set of %1</source>
+        <translation>Bajo la línea de cada conjunto, el mismo conjunto de %1</translation>
+    </message>
+    <message>
+        <source>Compare the font with another (File &gt; Compare with...) to see the other font&apos;s line under each set&apos;s</source>
+        <translation>Compare la fuente con otra (Archivo &gt; Comparar con...) para ver la línea de la otra fuente bajo la de cada conjunto</translation>
+    </message>
+    <message>
+        <source>No font loaded.</source>
+        <translation>No hay ninguna fuente cargada.</translation>
+    </message>
+    <message>
+        <source>Type a text to see it in the font.</source>
+        <translation>Escriba un texto para verlo en la fuente.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>  vs: %1</source>
+        <translation>  frente a: %1</translation>
+    </message>
+    <message>
+        <source>the compared font</source>
+        <translation>la fuente comparada</translation>
+    </message>
+    <message>
+        <source>  No glyph for: %1</source>
+        <translation>  Sin glifo para: %1</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Save image writes .png or .bmp pictures, not .%1</source>
+        <translation>Guardar imagen escribe imágenes .png o .bmp, no .%1</translation>
+    </message>
+    <message>
+        <source>%1 is the open font file; choose another name</source>
+        <translation>%1 es el archivo de fuentes abierto; elija otro nombre</translation>
+    </message>
+    <message>
+        <source>%1 is the compared font file; choose another name</source>
+        <translation>%1 es el archivo de fuentes comparado; elija otro nombre</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmRecover</name>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>The original file has changed since</source>
+        <translation>El archivo original ha cambiado desde entonces</translation>
+    </message>
+    <message>
+        <source>Over 30 days old: Later keeps it only until the next start</source>
+        <translation>Más de 30 días: Más tarde solo lo conserva hasta el próximo inicio</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs</source>
+        <translation>
+            <numerusform>%n glifo</numerusform>
+            <numerusform>%n glifos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n header bytes</source>
+        <translation>
+            <numerusform>%n byte de cabecera</numerusform>
+            <numerusform>%n bytes de cabecera</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmRenderFont</name>
+    <message>
+        <source>; the font lacks %1, left as they are</source>
+        <translation>; a la fuente le faltan %1, se dejan como están</translation>
+    </message>
+    <message>
+        <source>Font file</source>
+        <translation>Archivo de fuente</translation>
+    </message>
+    <message>
+        <source>Fonts (*.ttf *.otf *.ttc *.otc *.bdf *.pcf *.pcf.gz *.fon *.fnt *.otb)</source>
+        <translation>Fuentes (*.ttf *.otf *.ttc *.otc *.bdf *.pcf *.pcf.gz *.fon *.fnt *.otb)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n glyphs, line %2, baseline %3</source>
+        <translation>
+            <numerusform>%1: %n glifo, línea %2, línea base %3</numerusform>
+            <numerusform>%1: %n glifos, línea %2, línea base %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmResizeGlyph</name>
+    <message>
+        <source>Resize Glyph</source>
+        <translation>Cambiar tamaño del glifo</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ancho:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>A&amp;lto:</translation>
+    </message>
+    <message>
+        <source>Anchor:</source>
+        <translation>Anclaje:</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the top left</source>
+        <translation>Mantener el contenido arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the top</source>
+        <translation>Mantener el contenido arriba</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the top right</source>
+        <translation>Mantener el contenido arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the left</source>
+        <translation>Mantener el contenido a la izquierda</translation>
+    </message>
+    <message>
+        <source>Keep the contents in the middle</source>
+        <translation>Mantener el contenido en el centro</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the right</source>
+        <translation>Mantener el contenido a la derecha</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the bottom left</source>
+        <translation>Mantener el contenido abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the bottom</source>
+        <translation>Mantener el contenido abajo</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the bottom right</source>
+        <translation>Mantener el contenido abajo a la derecha</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmTransform</name>
+    <message>
+        <source>Shift</source>
+        <translation>Desplazar</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Crop to ink</source>
+        <translation>Recortar al contenido</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Márgenes</translation>
+    </message>
+    <message>
+        <source>Same height</source>
+        <translation>Misma altura</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Scale set</source>
+        <translation>Escalar conjunto</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Desplazamiento:</translation>
+    </message>
+    <message>
+        <source>&amp;Thickness:</source>
+        <translation>&amp;Grosor:</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>&amp;Slant: one pixel right every</source>
+        <translation>I&amp;nclinación: un píxel a la derecha cada</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>filas</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Color de %1</translation>
+    </message>
+    <message>
+        <source>%1: choose another colour</source>
+        <translation>%1: elegir otro color</translation>
+    </message>
+</context>
+</TS>

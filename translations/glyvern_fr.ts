@@ -1,0 +1,1674 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Fonts.mul|Fonts.mul|All files (*.*)|*.*</source>
+        <translation>Fonts.mul|Fonts.mul|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)|*.bmp</source>
+        <translation>Image BMP (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)|*.png</source>
+        <translation>Image PNG (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>Pictures (*.bmp *.png)|*.bmp;*.png|BMP picture (*.bmp)|*.bmp|PNG picture (*.png)|*.png</source>
+        <translation>Images (*.bmp *.png)|*.bmp;*.png|Image BMP (*.bmp)|*.bmp|Image PNG (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)|*.png|BMP picture (*.bmp)|*.bmp</source>
+        <translation>Image PNG (*.png)|*.png|Image BMP (*.bmp)|*.bmp</translation>
+    </message>
+</context>
+<context>
+    <name>GlyphClipboard</name>
+    <message>
+        <source>The glyphs on the clipboard are damaged; nothing was pasted</source>
+        <translation>Les glyphes du presse-papiers sont endommagés ; rien n&apos;a été collé</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture that can be pasted</source>
+        <translation>Le presse-papiers ne contient aucune image pouvant être collée</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no glyph or picture to paste</source>
+        <translation>Le presse-papiers ne contient ni glyphe ni image à coller</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no font set to paste</source>
+        <translation>Le presse-papiers ne contient aucun jeu à coller</translation>
+    </message>
+    <message>
+        <source>The font set on the clipboard is damaged; nothing was pasted</source>
+        <translation>Le jeu du presse-papiers est endommagé ; rien n&apos;a été collé</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>   Glyvern Alpha2
+ 
+ 
+special for Orlesk`s project:</source>
+        <translation>   Glyvern Alpha2
+ 
+ 
+spécialement pour le projet d&apos;Orlesk :</translation>
+    </message>
+    <message>
+        <source>crafted by Vexmoor</source>
+        <translation>réalisé par Vexmoor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGlyphEditor</name>
+    <message>
+        <source>Glyph Editor</source>
+        <translation>Éditeur de glyphe</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Pencil (P): the left button draws the primary colour, the right button the secondary</source>
+        <translation>Crayon (P) : le bouton gauche dessine avec la couleur principale, le bouton droit avec la secondaire</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Eraser (E): makes pixels transparent</source>
+        <translation>Gomme (E) : rend les pixels transparents</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Line (L): hold Shift to keep it horizontal, vertical or diagonal</source>
+        <translation>Ligne (L) : maintenez Maj pour la garder horizontale, verticale ou diagonale</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Rectangle (R): outline, or filled when Filled is ticked</source>
+        <translation>Rectangle (R) : contour, ou plein si « Plein » est coché</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Flood fill (F): replaces the clicked colour where it touches the clicked pixel</source>
+        <translation>Remplissage (F) : remplace la couleur cliquée dans la zone qui touche le pixel cliqué</translation>
+    </message>
+    <message>
+        <source>Eyedropper</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Eyedropper (I): picks the clicked pixel&apos;s colour; Alt+click does it in any tool</source>
+        <translation>Pipette (I) : prélève la couleur du pixel cliqué ; Alt+clic le fait avec tout outil</translation>
+    </message>
+    <message>
+        <source>Fi&amp;lled</source>
+        <translation>&amp;Plein</translation>
+    </message>
+    <message>
+        <source>Draw rectangles filled</source>
+        <translation>Dessiner des rectangles pleins</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>Glyphe</translation>
+    </message>
+    <message>
+        <source>Resize...</source>
+        <translation>Redimensionner...</translation>
+    </message>
+    <message>
+        <source>Change the glyph&apos;s width and height</source>
+        <translation>Modifier la largeur et la hauteur du glyphe</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Mirror the glyph left to right</source>
+        <translation>Inverser le glyphe de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Mirror the glyph top to bottom</source>
+        <translation>Inverser le glyphe de haut en bas</translation>
+    </message>
+    <message>
+        <source>Crop to ink</source>
+        <translation>Rogner au contenu</translation>
+    </message>
+    <message>
+        <source>Remove the fully transparent rows and columns at the edges</source>
+        <translation>Retirer les lignes et colonnes entièrement transparentes des bords</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>Shift up one pixel (Ctrl+Shift+Up)</source>
+        <translation>Décaler d&apos;un pixel vers le haut (Ctrl+Maj+Haut)</translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>Shift left one pixel (Ctrl+Shift+Left)</source>
+        <translation>Décaler d&apos;un pixel vers la gauche (Ctrl+Maj+Gauche)</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>Shift right one pixel (Ctrl+Shift+Right)</source>
+        <translation>Décaler d&apos;un pixel vers la droite (Ctrl+Maj+Droite)</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Shift down one pixel (Ctrl+Shift+Down)</source>
+        <translation>Décaler d&apos;un pixel vers le bas (Ctrl+Maj+Bas)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Magnification (Ctrl+wheel, Ctrl++ and Ctrl+-; Ctrl+0 fits)</source>
+        <translation>Grossissement (Ctrl+molette, Ctrl++ et Ctrl+- ; Ctrl+0 ajuste)</translation>
+    </message>
+    <message>
+        <source>1×</source>
+        <translation>1×</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Primary colour (left button): click to choose</source>
+        <translation>Couleur principale (bouton gauche) : cliquez pour la choisir</translation>
+    </message>
+    <message>
+        <source>Secondary colour (right button): click to choose</source>
+        <translation>Couleur secondaire (bouton droit) : cliquez pour la choisir</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Échanger</translation>
+    </message>
+    <message>
+        <source>Swap the primary and secondary colours (X)</source>
+        <translation>Échanger les couleurs principale et secondaire (X)</translation>
+    </message>
+    <message>
+        <source>Colours of this set</source>
+        <translation>Couleurs de ce jeu</translation>
+    </message>
+    <message>
+        <source>The words this set uses, most used first: click for the primary colour, right-click for the secondary</source>
+        <translation>Les mots de couleur de ce jeu, les plus utilisés d&apos;abord : clic pour la couleur principale, clic droit pour la secondaire</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLetterEditor</name>
+    <message>
+        <source>Color Edit</source>
+        <translation>Édition des couleurs</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>New colour</source>
+        <translation>Nouvelle couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Pick...</source>
+        <translation>&amp;Choisir...</translation>
+    </message>
+    <message>
+        <source>The new colour as a 5-5-5 word, 0x0000 to 0x7fff</source>
+        <translation>La nouvelle couleur en mot 5-5-5, de 0x0000 à 0x7fff</translation>
+    </message>
+    <message>
+        <source>R </source>
+        <translation>R </translation>
+    </message>
+    <message>
+        <source>G </source>
+        <translation>V </translation>
+    </message>
+    <message>
+        <source>B </source>
+        <translation>B </translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>Co&amp;nserver</translation>
+    </message>
+    <message>
+        <source>Keep this swatch&apos;s own colour</source>
+        <translation>Conserver la couleur d&apos;origine de cet échantillon</translation>
+    </message>
+    <message>
+        <source>Adjust after the swatches</source>
+        <translation>Ajuster après les échantillons</translation>
+    </message>
+    <message>
+        <source>&amp;Hue</source>
+        <translation>&amp;Teinte</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>&amp;Saturation</source>
+        <translation>&amp;Saturation</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness</source>
+        <translation>&amp;Luminosité</translation>
+    </message>
+    <message>
+        <source>Recolour</source>
+        <translation>Recolorer</translation>
+    </message>
+    <message>
+        <source>&amp;All ten sets</source>
+        <translation>Les &amp;dix jeux</translation>
+    </message>
+    <message>
+        <source>Selected &amp;glyphs</source>
+        <translation>&amp;Glyphes sélectionnés</translation>
+    </message>
+    <message>
+        <source>The glyphs selected in the grid, when there are several</source>
+        <translation>Les glyphes sélectionnés dans la grille, s&apos;il y en a plusieurs</translation>
+    </message>
+    <message>
+        <source>Preview: before and after, 1× and 2×</source>
+        <translation>Aperçu : avant et après, 1× et 2×</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Glyvern</source>
+        <translation>Glyvern</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Recolour set...</source>
+        <translation>Recolorer le jeu...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>Open in &amp;New Window...</source>
+        <translation>Ouvrir dans une &amp;nouvelle fenêtre...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with...</source>
+        <translation>&amp;Comparer avec...</translation>
+    </message>
+    <message>
+        <source>S&amp;top comparing</source>
+        <translation>&amp;Arrêter la comparaison</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y set</source>
+        <translation>Copier le &amp;jeu</translation>
+    </message>
+    <message>
+        <source>Paste &amp;set</source>
+        <translation>Co&amp;ller le jeu</translation>
+    </message>
+    <message>
+        <source>Take from co&amp;mpared file</source>
+        <translation>Reprendre du fichier co&amp;mparé</translation>
+    </message>
+    <message>
+        <source>&amp;Next difference</source>
+        <translation>Différence &amp;suivante</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious difference</source>
+        <translation>Différence &amp;précédente</translation>
+    </message>
+    <message>
+        <source>Shift+F7</source>
+        <translation>Shift+F7</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour set...</source>
+        <translation>R&amp;ecolorer le jeu...</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>S&amp;ave as...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>&amp;Save BMP</source>
+        <translation>&amp;Enregistrer en BMP</translation>
+    </message>
+    <message>
+        <source>&amp;Load BMP</source>
+        <translation>Charger un &amp;BMP</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPreview</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>The quick brown fox jumps over the lazy dog.</source>
+        <translation>Portez ce vieux whisky au juge blond qui fume.</translation>
+    </message>
+    <message>
+        <source>All sets</source>
+        <translation>Tous les jeux</translation>
+    </message>
+    <message>
+        <source>Compared file</source>
+        <translation>Fichier comparé</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Espacement</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Bottom edges</source>
+        <translation>Bords inférieurs</translation>
+    </message>
+    <message>
+        <source>Top edges</source>
+        <translation>Bords supérieurs</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Enregistrer l&apos;image...</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRecover</name>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>Récupérer le travail non enregistré</translation>
+    </message>
+    <message>
+        <source>Glyvern did not end normally last time. Unsaved changes to these font files were kept:</source>
+        <translation>Glyvern ne s&apos;est pas fermé normalement la dernière fois. Les modifications non enregistrées de ces fichiers de polices ont été conservées :</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Kept at</source>
+        <translation>Conservé le</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Modifications</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Recover opens the selected files with the changes kept; Discard deletes the changes; Later keeps them until the next start.</source>
+        <translation>Récupérer ouvre les fichiers sélectionnés avec les modifications conservées ; Abandonner supprime les modifications ; Plus tard les garde jusqu&apos;au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Récupérer</translation>
+    </message>
+    <message>
+        <source>Open the selected files with the changes kept</source>
+        <translation>Ouvrir les fichiers sélectionnés avec les modifications conservées</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>Delete the changes kept for the selected files</source>
+        <translation>Supprimer les modifications conservées des fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Plus tard</translation>
+    </message>
+    <message>
+        <source>Keep the changes of the selected files until the next start</source>
+        <translation>Garder les modifications des fichiers sélectionnés jusqu&apos;au prochain démarrage</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRenderFont</name>
+    <message>
+        <source>Render set from font</source>
+        <translation>Générer le jeu depuis une police</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>family (DejaVu Serif:bold) or font file</source>
+        <translation>famille (DejaVu Serif:bold) ou fichier de police</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Face:</source>
+        <translation>Face :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Fill:</source>
+        <translation>Remplissage :</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Contour :</translation>
+    </message>
+    <message>
+        <source>Shadow:</source>
+        <translation>Ombre :</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Edges:</source>
+        <translation>Bords :</translation>
+    </message>
+    <message>
+        <source>Crisp</source>
+        <translation>Nets</translation>
+    </message>
+    <message>
+        <source>Smoothed</source>
+        <translation>Lissés</translation>
+    </message>
+    <message>
+        <source>towards</source>
+        <translation>vers</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Chasse</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>Encre</translation>
+    </message>
+    <message>
+        <source>Line:</source>
+        <translation>Ligne :</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>hauteur</translation>
+    </message>
+    <message>
+        <source>baseline</source>
+        <translation>ligne de base</translation>
+    </message>
+    <message>
+        <source>Characters:</source>
+        <translation>Caractères :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Only 0 × 0</source>
+        <translation>Seulement les 0 × 0</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Exemple :</translation>
+    </message>
+    <message>
+        <source>The quick brown fox jumps over the lazy dog.</source>
+        <translation>Portez ce vieux whisky au juge blond qui fume.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTransform</name>
+    <message>
+        <source>Transform</source>
+        <translation>Transformer</translation>
+    </message>
+    <message>
+        <source>Move by:</source>
+        <translation>Décaler de :</translation>
+    </message>
+    <message>
+        <source>&amp;x</source>
+        <translation>&amp;x</translation>
+    </message>
+    <message>
+        <source>Pixels to the right (negative: to the left)</source>
+        <translation>Pixels vers la droite (négatif : vers la gauche)</translation>
+    </message>
+    <message>
+        <source>&amp;y</source>
+        <translation>&amp;y</translation>
+    </message>
+    <message>
+        <source>Pixels down (negative: up)</source>
+        <translation>Pixels vers le bas (négatif : vers le haut)</translation>
+    </message>
+    <message>
+        <source>Add pixels:</source>
+        <translation>Ajouter des pixels :</translation>
+    </message>
+    <message>
+        <source>Transparent pixels added on each side; a negative number cuts that many</source>
+        <translation>Pixels transparents ajoutés de chaque côté ; un nombre négatif en retire autant</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Gauche</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation>&amp;Haut</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>&amp;Droite</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation>&amp;Bas</translation>
+    </message>
+    <message>
+        <source>Keep the rows at the:</source>
+        <translation>Aligner les lignes en :</translation>
+    </message>
+    <message>
+        <source>Rows are added above each shorter glyph</source>
+        <translation>Des lignes sont ajoutées au-dessus de chaque glyphe moins haut</translation>
+    </message>
+    <message>
+        <source>Rows are added below each shorter glyph</source>
+        <translation>Des lignes sont ajoutées en dessous de chaque glyphe moins haut</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Valeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Couleur :</translation>
+    </message>
+    <message>
+        <source>Choose the colour</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>&amp;Méthode :</translation>
+    </message>
+    <message>
+        <source>2× blocks</source>
+        <translation>Blocs 2×</translation>
+    </message>
+    <message>
+        <source>3× blocks</source>
+        <translation>Blocs 3×</translation>
+    </message>
+    <message>
+        <source>4× blocks</source>
+        <translation>Blocs 4×</translation>
+    </message>
+    <message>
+        <source>Scale2x</source>
+        <translation>Scale2x</translation>
+    </message>
+    <message>
+        <source>Scale3x</source>
+        <translation>Scale3x</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern</name>
+    <message>
+        <source>An editor for the bitmap fonts of a game client&apos;s font file.</source>
+        <translation>Un éditeur des polices bitmap du fichier de polices d&apos;un client de jeu.</translation>
+    </message>
+    <message>
+        <source>The font files to open, each in its own window.</source>
+        <translation>Les fichiers de polices à ouvrir, chacun dans sa propre fenêtre.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::FontWindows</name>
+    <message>
+        <source>%1: its recovery point cannot be read</source>
+        <translation>%1 : son point de récupération est illisible</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::PreviewCanvas</name>
+    <message>
+        <source>%1 vs  %2</source>
+        <comment>a set&apos;s line in the compared file</comment>
+        <translation>%1 vs  %2</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <comment>a line&apos;s width in pixels</comment>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmGlyphEditor</name>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Eyedropper</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Rogner</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Décaler</translation>
+    </message>
+    <message>
+        <source>Primary Colour</source>
+        <translation>Couleur principale</translation>
+    </message>
+    <message>
+        <source>Secondary Colour</source>
+        <translation>Couleur secondaire</translation>
+    </message>
+    <message>
+        <source>(%1, %2)  %3    </source>
+        <translation>(%1, %2)  %3    </translation>
+    </message>
+    <message>
+        <source>Fit (%1×)</source>
+        <translation>Ajuster (%1×)</translation>
+    </message>
+    <message>
+        <source>Code %1, %2 × %3</source>
+        <translation>Code %1, %2 × %3</translation>
+    </message>
+    <message>
+        <source>Code %1 &apos;%2&apos;, %3 × %4</source>
+        <translation>Code %1 « %2 », %3 × %4</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmLetterEditor</name>
+    <message>
+        <source>Selected &amp;glyphs</source>
+        <translation>&amp;Glyphes sélectionnés</translation>
+    </message>
+    <message>
+        <source>&amp;Current set (%1)</source>
+        <translation>Jeu &amp;actuel (%1)</translation>
+    </message>
+    <message>
+        <source>Recolour all sets</source>
+        <translation>Recolorer tous les jeux</translation>
+    </message>
+    <message>
+        <source>Recolour set %1</source>
+        <translation>Recolorer le jeu %1</translation>
+    </message>
+    <message>
+        <source>A colour of glyph &apos;A&apos;</source>
+        <translation>Une couleur du glyphe « A »</translation>
+    </message>
+    <message>
+        <source>No colours: every pixel is transparent.</source>
+        <translation>Aucune couleur : tous les pixels sont transparents.</translation>
+    </message>
+    <message>
+        <source>%1 (kept)</source>
+        <translation>%1 (conservée)</translation>
+    </message>
+    <message>
+        <source>New colour for %1</source>
+        <translation>Nouvelle couleur pour %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected &amp;glyphs (%n)</source>
+        <translation>
+            <numerusform>&amp;Glyphe sélectionné (%n)</numerusform>
+            <numerusform>&amp;Glyphes sélectionnés (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recolour %n glyphs of set %1</source>
+        <translation>
+            <numerusform>Recolorer %n glyphe du jeu %1</numerusform>
+            <numerusform>Recolorer %n glyphes du jeu %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 most used colours; %n more are not listed.</source>
+        <translation>
+            <numerusform>Les %1 couleurs les plus utilisées ; %n autre n&apos;apparaît pas.</numerusform>
+            <numerusform>Les %1 couleurs les plus utilisées ; %n autres n&apos;apparaissent pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours, by pixels.</source>
+        <translation>
+            <numerusform>%n couleur, par nombre de pixels.</numerusform>
+            <numerusform>%n couleurs, par nombre de pixels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours; glyph &apos;A&apos; first, then by pixels.</source>
+        <translation>
+            <numerusform>%n couleur ; glyphe « A » d&apos;abord, puis par nombre de pixels.</numerusform>
+            <numerusform>%n couleurs ; glyphe « A » d&apos;abord, puis par nombre de pixels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels would become 0x0000 and so transparent; they become 0x0421 (red, green and blue 1) instead.</source>
+        <translation>
+            <numerusform>%n pixel deviendrait 0x0000, donc transparent ; il devient 0x0421 (rouge, vert et bleu à 1) à la place.</numerusform>
+            <numerusform>%n pixels deviendraient 0x0000, donc transparents ; ils deviennent 0x0421 (rouge, vert et bleu à 1) à la place.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmMain</name>
+    <message>
+        <source>&amp;Shift...</source>
+        <translation>&amp;Décaler...</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>Retourner &amp;horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>Retourner &amp;verticalement</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to ink</source>
+        <translation>&amp;Rogner au contenu</translation>
+    </message>
+    <message>
+        <source>&amp;Pad...</source>
+        <translation>Ajouter des &amp;marges...</translation>
+    </message>
+    <message>
+        <source>Same h&amp;eight...</source>
+        <translation>Même haut&amp;eur...</translation>
+    </message>
+    <message>
+        <source>&amp;Outline...</source>
+        <translation>&amp;Contour...</translation>
+    </message>
+    <message>
+        <source>Sha&amp;dow...</source>
+        <translation>&amp;Ombre...</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Gras</translation>
+    </message>
+    <message>
+        <source>&amp;Italic...</source>
+        <translation>&amp;Italique...</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ale...</source>
+        <translation>&amp;Agrandir...</translation>
+    </message>
+    <message>
+        <source>Recovered changes</source>
+        <translation>Modifications récupérées</translation>
+    </message>
+    <message>
+        <source>Render set from font</source>
+        <translation>Générer le jeu depuis une police</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>Paste set into set %1</source>
+        <translation>Coller un jeu dans le jeu %1</translation>
+    </message>
+    <message>
+        <source>A font file...</source>
+        <translation>Un fichier de polices...</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Comparer avec</translation>
+    </message>
+    <message>
+        <source>Compare %1 with:</source>
+        <translation>Comparer %1 avec :</translation>
+    </message>
+    <message>
+        <source>Compared with %1: no differences</source>
+        <translation>Comparé à %1 : aucune différence</translation>
+    </message>
+    <message>
+        <source>Set %1 differs from the compared file</source>
+        <translation>Le jeu %1 diffère du fichier comparé</translation>
+    </message>
+    <message>
+        <source>Take %1 from compared file</source>
+        <translation>Reprendre %1 du fichier comparé</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Glyvern opens one font file at a time; these were not opened:
+%1</source>
+        <translation>Glyvern n&apos;ouvre qu&apos;un fichier de polices à la fois ; ceux-ci n&apos;ont pas été ouverts :
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Open Recent</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer la liste</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Would you like to save changes?</source>
+        <translation>Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Glyphs</source>
+        <translation>&amp;Glyphes</translation>
+    </message>
+    <message>
+        <source>Scale se&amp;t...</source>
+        <translation>Agrandir le &amp;jeu...</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Load BMP into %1</source>
+        <translation>Charger un BMP dans %1</translation>
+    </message>
+    <message>
+        <source>Cut %1</source>
+        <translation>Couper %1</translation>
+    </message>
+    <message>
+        <source>Paste into %1</source>
+        <translation>Coller dans %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Supprimer %1</translation>
+    </message>
+    <message>
+        <source>Drop into %1</source>
+        <translation>Déposer dans %1</translation>
+    </message>
+    <message>
+        <source>Swap %1 and %2</source>
+        <translation>Échanger %1 et %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 to %2</source>
+        <translation>Copier %1 vers %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 of %2 to %3</source>
+        <translation>Copier %1 de %2 vers %3</translation>
+    </message>
+    <message>
+        <source>Drop %1 into %2</source>
+        <translation>Déposer %1 dans %2</translation>
+    </message>
+    <message>
+        <source>Drop %1 pictures into %2 to %3</source>
+        <translation>Déposer %1 images dans %2 à %3</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Fond</translation>
+    </message>
+    <message>
+        <source>&amp;White</source>
+        <translation>&amp;Blanc</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Noir</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Gris</translation>
+    </message>
+    <message>
+        <source>C&amp;heckerboard</source>
+        <translation>&amp;Damier</translation>
+    </message>
+    <message>
+        <source>&amp;Custom...</source>
+        <translation>&amp;Personnalisé...</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>Keep &amp;recovery data</source>
+        <translation>Conserver les données de &amp;récupération</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Re&amp;nder set from font...</source>
+        <translation>&amp;Générer le jeu depuis une police...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <source>Save P&amp;NG</source>
+        <translation>Enregistrer en &amp;PNG</translation>
+    </message>
+    <message>
+        <source>E&amp;xport set sheet...</source>
+        <translation>E&amp;xporter la planche du jeu...</translation>
+    </message>
+    <message>
+        <source>&amp;Import set sheet...</source>
+        <translation>&amp;Importer une planche de jeu...</translation>
+    </message>
+    <message>
+        <source>Save pictures into</source>
+        <translation>Enregistrer les images dans</translation>
+    </message>
+    <message>
+        <source>Import set sheet into set %1</source>
+        <translation>Importer une planche dans le jeu %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the files are the same file</source>
+        <translation>%1 et %2 : il s&apos;agit du même fichier</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete font file: its sets take %2 bytes, but it holds %3. It may be cut short, or not a font file at all; nothing was compared</source>
+        <translation>%1 n&apos;est pas un fichier de polices complet : ses jeux occupent %2 octets, mais il n&apos;en contient que %3. Il est peut-être tronqué, ou ce n&apos;est pas un fichier de polices ; rien n&apos;a été comparé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Compared with %1: only the headers of %n sets differ</source>
+        <translation>
+            <numerusform>Comparé à %1 : seul l&apos;en-tête de %n jeu diffère</numerusform>
+            <numerusform>Comparé à %1 : seuls les en-têtes de %n jeux diffèrent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Compared with %1: %n glyphs in %2 differ</source>
+        <translation>
+            <numerusform>Comparé à %1 : %n glyphe diffère dans %2</numerusform>
+            <numerusform>Comparé à %1 : %n glyphes diffèrent dans %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sets</source>
+        <comment>in &apos;Compared with ...: N glyphs in &lt;N sets&gt; differ&apos;</comment>
+        <translation>
+            <numerusform>%n jeu</numerusform>
+            <numerusform>%n jeux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it was removed from the recent files</source>
+        <translation>%1 n&apos;existe plus ; il a été retiré des fichiers récents</translation>
+    </message>
+    <message>
+        <source>%1 is the open font file; choose another name for the picture</source>
+        <translation>%1 est le fichier de polices ouvert ; choisissez un autre nom pour l&apos;image</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs from %1</source>
+        <translation>
+            <numerusform>%n glyphe à partir de %1</numerusform>
+            <numerusform>%n glyphes à partir de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The window the glyph was dragged from has closed or holds another font file now; nothing was dropped</source>
+        <translation>La fenêtre d&apos;où vient le glyphe a été fermée ou contient désormais un autre fichier de polices ; rien n&apos;a été déposé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n glyphs into %1</source>
+        <translation>
+            <numerusform>Déposer %n glyphe dans %1</numerusform>
+            <numerusform>Déposer %n glyphes dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n glyphs to %1</source>
+        <translation>
+            <numerusform>Copier %n glyphe vers %1</numerusform>
+            <numerusform>Copier %n glyphes vers %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs dropped at code %1 would run to code %2: code %3 does not fit (codes run to 255); nothing was dropped</source>
+        <translation>
+            <numerusform>%n glyphe déposé au code %1 irait jusqu&apos;au code %2 : le code %3 n&apos;existe pas (les codes vont jusqu&apos;à 255) ; rien n&apos;a été déposé</numerusform>
+            <numerusform>%n glyphes déposés au code %1 iraient jusqu&apos;au code %2 : le code %3 n&apos;existe pas (les codes vont jusqu&apos;à 255) ; rien n&apos;a été déposé</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmPreview</name>
+    <message>
+        <source>Under each set&apos;s line, the same set of %1</source>
+        <translation>Sous la ligne de chaque jeu, le même jeu de %1</translation>
+    </message>
+    <message>
+        <source>Compare the font with another (File &gt; Compare with...) to see the other font&apos;s line under each set&apos;s</source>
+        <translation>Comparez la police avec une autre (Fichier &gt; Comparer avec...) pour voir la ligne de l&apos;autre police sous celle de chaque jeu</translation>
+    </message>
+    <message>
+        <source>No font loaded.</source>
+        <translation>Aucune police chargée.</translation>
+    </message>
+    <message>
+        <source>Type a text to see it in the font.</source>
+        <translation>Saisissez un texte pour le voir dans la police.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>  vs: %1</source>
+        <translation>  vs : %1</translation>
+    </message>
+    <message>
+        <source>the compared font</source>
+        <translation>la police comparée</translation>
+    </message>
+    <message>
+        <source>  No glyph for: %1</source>
+        <translation>  Aucun glyphe pour : %1</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Save image writes .png or .bmp pictures, not .%1</source>
+        <translation>« Enregistrer l&apos;image » écrit des images .png ou .bmp, pas .%1</translation>
+    </message>
+    <message>
+        <source>%1 is the open font file; choose another name</source>
+        <translation>%1 est le fichier de polices ouvert ; choisissez un autre nom</translation>
+    </message>
+    <message>
+        <source>%1 is the compared font file; choose another name</source>
+        <translation>%1 est le fichier de polices comparé ; choisissez un autre nom</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmRecover</name>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>The original file has changed since</source>
+        <translation>Le fichier d&apos;origine a changé depuis</translation>
+    </message>
+    <message>
+        <source>Over 30 days old: Later keeps it only until the next start</source>
+        <translation>Plus de 30 jours : Plus tard ne les garde que jusqu&apos;au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs</source>
+        <translation>
+            <numerusform>%n glyphe</numerusform>
+            <numerusform>%n glyphes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n header bytes</source>
+        <translation>
+            <numerusform>%n octet d&apos;en-tête</numerusform>
+            <numerusform>%n octets d&apos;en-tête</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmRenderFont</name>
+    <message>
+        <source>; the font lacks %1, left as they are</source>
+        <translation>; la police ne contient pas %1, laissés tels quels</translation>
+    </message>
+    <message>
+        <source>Font file</source>
+        <translation>Fichier de police</translation>
+    </message>
+    <message>
+        <source>Fonts (*.ttf *.otf *.ttc *.otc *.bdf *.pcf *.pcf.gz *.fon *.fnt *.otb)</source>
+        <translation>Polices (*.ttf *.otf *.ttc *.otc *.bdf *.pcf *.pcf.gz *.fon *.fnt *.otb)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n glyphs, line %2, baseline %3</source>
+        <translation>
+            <numerusform>%1 : %n glyphe, ligne %2, ligne de base %3</numerusform>
+            <numerusform>%1 : %n glyphes, ligne %2, ligne de base %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmResizeGlyph</name>
+    <message>
+        <source>Resize Glyph</source>
+        <translation>Redimensionner le glyphe</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur :</translation>
+    </message>
+    <message>
+        <source>Anchor:</source>
+        <translation>Ancrage :</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the top left</source>
+        <translation>Ancrer le contenu en haut à gauche</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the top</source>
+        <translation>Ancrer le contenu en haut</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the top right</source>
+        <translation>Ancrer le contenu en haut à droite</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the left</source>
+        <translation>Ancrer le contenu à gauche</translation>
+    </message>
+    <message>
+        <source>Keep the contents in the middle</source>
+        <translation>Ancrer le contenu au centre</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the right</source>
+        <translation>Ancrer le contenu à droite</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the bottom left</source>
+        <translation>Ancrer le contenu en bas à gauche</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the bottom</source>
+        <translation>Ancrer le contenu en bas</translation>
+    </message>
+    <message>
+        <source>Keep the contents at the bottom right</source>
+        <translation>Ancrer le contenu en bas à droite</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::TfrmTransform</name>
+    <message>
+        <source>Shift</source>
+        <translation>Décaler</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Crop to ink</source>
+        <translation>Rogner au contenu</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <source>Same height</source>
+        <translation>Même hauteur</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Scale set</source>
+        <translation>Agrandir le jeu</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Décalage :</translation>
+    </message>
+    <message>
+        <source>&amp;Thickness:</source>
+        <translation>É&amp;paisseur :</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>&amp;Slant: one pixel right every</source>
+        <translation>&amp;Inclinaison : un pixel à droite toutes les</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>lignes</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Couleur (%1)</translation>
+    </message>
+    <message>
+        <source>%1: choose another colour</source>
+        <translation>%1 : choisir une autre couleur</translation>
+    </message>
+</context>
+</TS>
