@@ -48,6 +48,492 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Invalid picture size: %1 × %2 pixels</source>
+        <translation>Ungültige Bildgröße: %1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; pictures needing more than 256 MiB of memory are not supported</source>
+        <translation>Bild hat %1 × %2 Pixel; Bilder mit mehr als 256 MiB Speicherbedarf werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>bit fields</source>
+        <translation>Bitfelder</translation>
+    </message>
+    <message>
+        <source>alpha bit fields</source>
+        <translation>Alpha-Bitfelder</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>Typ %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per pixel</source>
+        <translation>
+            <numerusform>%n Bit pro Pixel</numerusform>
+            <numerusform>%n Bit pro Pixel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap compression: %1</source>
+        <translation>Nicht unterstützte Bitmap-Kompression: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap depth: %1</source>
+        <translation>Nicht unterstützte Bitmap-Farbtiefe: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap: %1 compression at %2</source>
+        <translation>Nicht unterstützte Bitmap: Kompression %1 bei %2</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap header size: %1 bytes</source>
+        <translation>Nicht unterstützte Bitmap-Headergröße: %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Picture is too large for a BMP file</source>
+        <translation>Bild ist zu groß für eine BMP-Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Datei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: %2</source>
+        <translation>Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2; the file may now be incomplete</source>
+        <translation>Datei %1 kann nicht geschrieben werden: %2; die Datei ist jetzt eventuell unvollständig</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Lesefehler im Datenstrom</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmap-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid: %1</source>
+        <translation>PNG-Bild ist ungültig: %1</translation>
+    </message>
+    <message>
+        <source>PNG picture is too large: pictures needing more than 256 MiB of memory are not supported</source>
+        <translation>PNG-Bild ist zu groß: Bilder mit mehr als 256 MiB Speicherbedarf werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>PNG file has a chunk larger than %1 MiB, which is not supported</source>
+        <translation>PNG-Datei enthält einen Chunk über %1 MiB; das wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written as PNG: %1</source>
+        <translation>Das Bild kann nicht als PNG geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels cannot be written as PNG</source>
+        <translation>Ein Bild mit %1 × %2 Pixeln kann nicht als PNG geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; a glyph can be at most %3 × %4</source>
+        <translation>Bild hat %1 × %2 Pixel; eine Glyphe darf höchstens %3 × %4 groß sein</translation>
+    </message>
+    <message>
+        <source>A sheet cell can be at most %1 × %2 pixels, not %3 × %4</source>
+        <translation>Eine Sheet-Zelle darf höchstens %1 × %2 Pixel groß sein, nicht %3 × %4</translation>
+    </message>
+    <message>
+        <source>A sheet cell of this set must be at least %1 × %2 pixels, not %3 × %4</source>
+        <translation>Eine Sheet-Zelle dieses Satzes muss mindestens %1 × %2 Pixel groß sein, nicht %3 × %4</translation>
+    </message>
+    <message>
+        <source>This set uses every colour, so a sheet has none left for outside its glyphs</source>
+        <translation>Dieser Satz nutzt alle Farben; für das Sheet bleibt keine für die Fläche außerhalb der Glyphen</translation>
+    </message>
+    <message>
+        <source>%1: the glyph of code %2 would be %3 × %4 pixels; a glyph can be at most %5 × %6</source>
+        <translation>%1: Die Glyphe für Code %2 wäre %3 × %4 Pixel groß; eine Glyphe darf höchstens %5 × %6 groß sein</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; a sheet must be 16 columns × 14 rows of equal cells of at most %4 × %5 pixels (a multiple of 16 wide and of 14 high)</source>
+        <translation>%1 hat %2 × %3 Pixel; ein Sheet muss aus 16 Spalten × 14 Zeilen gleicher Zellen von höchstens %4 × %5 Pixeln bestehen (Breite ein Vielfaches von 16, Höhe von 14)</translation>
+    </message>
+    <message>
+        <source>%1: the bottom-right pixel (in the cell of code %2), which gives the colour outside the glyphs, is transparent or black, which glyphs use too; it must be a colour of its own</source>
+        <translation>%1: Das Pixel unten rechts (in der Zelle von Code %2), das die Farbe außerhalb der Glyphen angibt, ist transparent oder schwarz, was auch Glyphen verwenden; es muss eine eigene Farbe haben</translation>
+    </message>
+    <message>
+        <source>The recolouring needs a FROM=TO pair</source>
+        <translation>Das Umfärben braucht ein Paar FROM=TO</translation>
+    </message>
+    <message>
+        <source>A recolouring&apos;s FROM must be 0x0000 to 0x7fff, not %1</source>
+        <translation>FROM beim Umfärben muss 0x0000 bis 0x7fff sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>A recolouring&apos;s TO must be 0x0000 to 0x7fff, not %1</source>
+        <translation>TO beim Umfärben muss 0x0000 bis 0x7fff sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>The recolouring cannot recolour 0x0000, which is transparent and stays so</source>
+        <translation>Das Umfärben kann 0x0000 nicht umfärben: es ist transparent und bleibt es</translation>
+    </message>
+    <message>
+        <source>The recolouring recolours %1 twice</source>
+        <translation>Das Umfärben färbt %1 doppelt um</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, as %1 %3</source>
+        <translation>%1 braucht %2, etwa %1 %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, as %1 %3, not &apos;%4&apos;</source>
+        <translation>%1 erwartet %2, etwa %1 %3, nicht &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a colour; write #RRGGBB or a 5-5-5 word as 0x7FFF</source>
+        <translation>%1: &apos;%2&apos; ist keine Farbe; #RRGGBB oder ein 5-5-5-Wort wie 0x7FFF angeben</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an operation; the operations are shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x and recolour</source>
+        <translation>&apos;%1&apos; ist keine Operation; die Operationen sind shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x und recolour</translation>
+    </message>
+    <message>
+        <source>Code %1 would be %2x%3 pixels after %4, more than the 255 a glyph&apos;s side can be</source>
+        <translation>Code %1 hätte nach %4 eine Größe von %2x%3 Pixeln, mehr als die 255, die eine Glyphenseite haben kann</translation>
+    </message>
+    <message>
+        <source>The shift&apos;s DX must be %1 to %2, not %3</source>
+        <translation>DX beim Verschieben muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The shift&apos;s DY must be %1 to %2, not %3</source>
+        <translation>DY beim Verschieben muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s left must be %1 to %2, not %3</source>
+        <translation>Der linke Rand muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s top must be %1 to %2, not %3</source>
+        <translation>Der obere Rand muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s right must be %1 to %2, not %3</source>
+        <translation>Der rechte Rand muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s bottom must be %1 to %2, not %3</source>
+        <translation>Der untere Rand muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The outline&apos;s width must be %1 to %2, not %3</source>
+        <translation>Die Konturbreite muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The outline&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
+        <translation>Die Konturfarbe muss 0x0000 bis 0x7fff sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s DX must be %1 to %2, not %3</source>
+        <translation>DX des Schattens muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s DY must be %1 to %2, not %3</source>
+        <translation>DY des Schattens muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
+        <translation>Die Schattenfarbe muss 0x0000 bis 0x7fff sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>The italic&apos;s K must be %1 to %2, not %3</source>
+        <translation>K für Kursiv muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The scale must be %1 to %2, not %3</source>
+        <translation>Der Maßstab muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour: colours are 0x0000 to 0x7fff, and each pixel keeps its own bit 15</source>
+        <translation>&apos;%1&apos; ist keine Farbe: Farben sind 0x0000 bis 0x7fff, und jedes Pixel behält sein eigenes Bit 15</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour written as 0x7fff or #rrggbb</source>
+        <translation>&apos;%1&apos; ist keine Farbe der Form 0x7fff oder #rrggbb</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a FROM=TO pair such as 0x7fff=0x7c00 or #ffffff=#ffd700</source>
+        <translation>&apos;%1&apos; ist kein Paar FROM=TO wie 0x7fff=0x7c00 oder #ffffff=#ffd700</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; recolours 0x0000, which is transparent and stays so</source>
+        <translation>&apos;%1&apos; färbt 0x0000 um, das transparent ist und bleibt</translation>
+    </message>
+    <message>
+        <source>colour %1 is recoloured twice (&apos;%2&apos; and &apos;%3&apos;)</source>
+        <translation>Farbe %1 wird doppelt umgefärbt (&apos;%2&apos; und &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>the font cannot be drawn at %1 pixels</source>
+        <translation>die Schrift kann nicht mit %1 Pixeln gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>cannot start FreeType</source>
+        <translation>FreeType kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>%1 has no face %2</source>
+        <translation>%1 hat keinen Schnitt %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a font FreeType can read</source>
+        <translation>%1 ist keine Schrift, die FreeType lesen kann</translation>
+    </message>
+    <message>
+        <source>%1 is a bitmap font without a size FreeType can select</source>
+        <translation>%1 ist eine Bitmap-Schrift ohne eine Größe, die FreeType wählen kann</translation>
+    </message>
+    <message>
+        <source>%1 has no Unicode character map</source>
+        <translation>%1 hat keine Unicode-Zeichentabelle</translation>
+    </message>
+    <message>
+        <source>The pixel size must be %1 to %2, not %3</source>
+        <translation>Die Pixelgröße muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 has bitmaps at %2 pixels only, not at %3</source>
+        <translation>%1 hat Bitmaps nur bei %2 Pixeln, nicht bei %3</translation>
+    </message>
+    <message>
+        <source>fontconfig cannot load its configuration</source>
+        <translation>fontconfig kann seine Konfiguration nicht laden</translation>
+    </message>
+    <message>
+        <source>fontconfig cannot read the font name &quot;%1&quot;</source>
+        <translation>fontconfig kann den Schriftnamen &quot;%1&quot; nicht lesen</translation>
+    </message>
+    <message>
+        <source>No font matches &quot;%1&quot;</source>
+        <translation>Keine Schrift passt zu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No font of the family &quot;%1&quot; is installed; fontconfig matched %2 %3 (%4) instead</source>
+        <translation>Es ist keine Schrift der Familie &quot;%1&quot; installiert; fontconfig hat stattdessen %2 %3 (%4) gewählt</translation>
+    </message>
+    <message>
+        <source>%1 (FreeType error %2: %3)</source>
+        <translation>%1 (FreeType-Fehler %2: %3)</translation>
+    </message>
+    <message>
+        <source>The outline must be %1 to %2, not %3</source>
+        <translation>Die Kontur muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s x offset must be %1 to %2, not %3</source>
+        <translation>Der x-Versatz des Schattens muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s y offset must be %1 to %2, not %3</source>
+        <translation>Der y-Versatz des Schattens muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The face index must be 0 or more, not %1</source>
+        <translation>Der Schnitt-Index muss 0 oder mehr sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>The line height must be %1 to %2, not %3</source>
+        <translation>Die Zeilenhöhe muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The baseline must be %1 to %2, not %3</source>
+        <translation>Die Grundlinie muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The first code of the range must be %1 to %2, not %3</source>
+        <translation>Der erste Code des Bereichs muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>The last code of the range must be %1 to %2, not %3</source>
+        <translation>Der letzte Code des Bereichs muss %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>cannot draw character %1</source>
+        <translation>Zeichen %1 kann nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; the largest size that fits is %5</source>
+        <translation>Bei %1 Pixeln ergibt %2 Glyphen von %3 Pixeln, mehr als %4; die größte passende Größe ist %5</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; none of its sizes fits</source>
+        <translation>Bei %1 Pixeln ergibt %2 Glyphen von %3 Pixeln, mehr als %4; keine ihrer Größen passt</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; no size from %5 fits</source>
+        <translation>Bei %1 Pixeln ergibt %2 Glyphen von %3 Pixeln, mehr als %4; keine Größe ab %5 passt</translation>
+    </message>
+    <message>
+        <source>cannot convert a glyph&apos;s picture</source>
+        <translation>das Bild einer Glyphe kann nicht umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>No font of the family &quot;%1&quot; is installed</source>
+        <translation>Es ist keine Schrift der Familie &quot;%1&quot; installiert</translation>
+    </message>
+    <message>
+        <source>it ends inside its mark at byte %1</source>
+        <translation>endet mitten in der Kennung bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside its version at byte %1</source>
+        <translation>endet mitten in der Versionsnummer bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s name at byte %1</source>
+        <translation>endet mitten im Dateinamen bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s size at byte %1</source>
+        <translation>endet mitten in der Dateigröße bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s time at byte %1</source>
+        <translation>endet mitten in der Dateizeit bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the point&apos;s time at byte %1</source>
+        <translation>endet mitten in der Zeit des Punkts bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the point&apos;s number at byte %1</source>
+        <translation>endet mitten in der Nummer des Punkts bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the glyph count at byte %1</source>
+        <translation>endet mitten in der Glyphenanzahl bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the header count at byte %1</source>
+        <translation>endet mitten in der Header-Anzahl bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a glyph at byte %1</source>
+        <translation>endet mitten in einer Glyphe bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a glyph&apos;s pixels at byte %1</source>
+        <translation>endet mitten in den Pixeln einer Glyphe bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a header at byte %1</source>
+        <translation>endet mitten in einem Header bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside its check sum at byte %1</source>
+        <translation>endet mitten in der Prüfsumme bei Byte %1</translation>
+    </message>
+    <message>
+        <source>a glyph or header record names set %1, index %2</source>
+        <translation>ein Glyphen- oder Header-Eintrag nennt Satz %1, Index %2</translation>
+    </message>
+    <message>
+        <source>Glyph %1 of set %2 holds %3 pixels for its size of %4</source>
+        <translation>Glyphe %1 von Satz %2 enthält %3 Pixel bei einer Größe von %4</translation>
+    </message>
+    <message>
+        <source>it is no recovery point</source>
+        <translation>kein Wiederherstellungspunkt</translation>
+    </message>
+    <message>
+        <source>it is of version %1; this editor reads version %2</source>
+        <translation>hat Version %1; dieser Editor liest Version %2</translation>
+    </message>
+    <message>
+        <source>%1 glyphs cannot fit in the %2 bytes left</source>
+        <translation>%1 Glyphen passen nicht in die restlichen %2 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 headers cannot fit in the %2 bytes left</source>
+        <translation>%1 Header passen nicht in die restlichen %2 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its end</source>
+        <translation>nach dem Ende folgen noch %1 Bytes</translation>
+    </message>
+    <message>
+        <source>its check sum does not match its bytes</source>
+        <translation>die Prüfsumme passt nicht zu den Bytes</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 for recovery: %2</source>
+        <translation>%1 kann nicht für die Wiederherstellung kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 for recovery: it changed while it was being copied</source>
+        <translation>%1 kann nicht für die Wiederherstellung kopiert werden: die Datei hat sich beim Kopieren geändert</translation>
+    </message>
+    <message>
+        <source>Cannot keep a recovery point of %1: the file changed after it was loaded</source>
+        <translation>Für %1 kann kein Wiederherstellungspunkt angelegt werden: die Datei wurde nach dem Laden geändert</translation>
+    </message>
+    <message>
+        <source>Cannot make a recovery folder in %1</source>
+        <translation>In %1 kann kein Wiederherstellungsordner angelegt werden</translation>
+    </message>
+    <message>
+        <source>its copy of the original font file is missing</source>
+        <translation>die Kopie der ursprünglichen Schriftdatei fehlt</translation>
+    </message>
+    <message>
+        <source>its copy of the original font file is incomplete (%1 of %2 bytes)</source>
+        <translation>die Kopie der ursprünglichen Schriftdatei ist unvollständig (%1 von %2 Bytes)</translation>
+    </message>
+    <message>
+        <source>its recovery data is damaged (%1)</source>
+        <translation>die Wiederherstellungsdaten sind beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot recover %1: %2</source>
+        <translation>%1 kann nicht wiederhergestellt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -1413,10 +1899,6 @@ speziell für Orlesks Projekt:</translation>
             <numerusform>%n Glyphe ab Code %1 würde bis Code %2 reichen: Code %3 passt nicht (Codes gehen bis 255); nichts abgelegt</numerusform>
             <numerusform>%n Glyphen ab Code %1 würden bis Code %2 reichen: Code %3 passt nicht (Codes gehen bis 255); nichts abgelegt</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Language</source>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Messages</name>
+    <message numerus="yes">
+        <source>%n bits per pixel</source>
+        <translation>
+            <numerusform>%n bit per pixel</numerusform>
+            <numerusform>%n bits per pixel</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>glyvern::TfrmLetterEditor</name>
     <message numerus="yes">
         <source>Selected &amp;glyphs (%n)</source>

@@ -48,6 +48,492 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Invalid picture size: %1 × %2 pixels</source>
+        <translation>Tamaño de imagen no válido: %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; pictures needing more than 256 MiB of memory are not supported</source>
+        <translation>La imagen mide %1 × %2 píxeles; no se admiten imágenes que necesiten más de 256 MiB de memoria</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>bit fields</source>
+        <translation>campos de bits</translation>
+    </message>
+    <message>
+        <source>alpha bit fields</source>
+        <translation>campos de bits con alfa</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>tipo %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per pixel</source>
+        <translation>
+            <numerusform>%n bit por píxel</numerusform>
+            <numerusform>%n bits por píxel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap compression: %1</source>
+        <translation>Compresión de mapa de bits no admitida: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap depth: %1</source>
+        <translation>Profundidad de mapa de bits no admitida: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap: %1 compression at %2</source>
+        <translation>Mapa de bits no admitido: compresión %1 con %2</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap header size: %1 bytes</source>
+        <translation>Tamaño de cabecera de mapa de bits no admitido: %1 bytes</translation>
+    </message>
+    <message>
+        <source>Picture is too large for a BMP file</source>
+        <translation>La imagen es demasiado grande para un archivo BMP</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>No se puede abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>No se puede crear el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: %2</source>
+        <translation>No se puede leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>No se puede escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2; the file may now be incomplete</source>
+        <translation>No se puede escribir el archivo %1: %2; es posible que el archivo haya quedado incompleto</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Error de lectura del flujo</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid: %1</source>
+        <translation>La imagen PNG no es válida: %1</translation>
+    </message>
+    <message>
+        <source>PNG picture is too large: pictures needing more than 256 MiB of memory are not supported</source>
+        <translation>La imagen PNG es demasiado grande: no se admiten imágenes que necesiten más de 256 MiB de memoria</translation>
+    </message>
+    <message>
+        <source>PNG file has a chunk larger than %1 MiB, which is not supported</source>
+        <translation>El archivo PNG tiene un bloque de más de %1 MiB, lo que no se admite</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written as PNG: %1</source>
+        <translation>No se puede escribir la imagen como PNG: %1</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels cannot be written as PNG</source>
+        <translation>No se puede escribir como PNG una imagen de %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; a glyph can be at most %3 × %4</source>
+        <translation>La imagen mide %1 × %2 píxeles; un glifo puede medir como máximo %3 × %4</translation>
+    </message>
+    <message>
+        <source>A sheet cell can be at most %1 × %2 pixels, not %3 × %4</source>
+        <translation>Una celda de la hoja puede medir como máximo %1 × %2 píxeles, no %3 × %4</translation>
+    </message>
+    <message>
+        <source>A sheet cell of this set must be at least %1 × %2 pixels, not %3 × %4</source>
+        <translation>Una celda de la hoja de este conjunto debe medir al menos %1 × %2 píxeles, no %3 × %4</translation>
+    </message>
+    <message>
+        <source>This set uses every colour, so a sheet has none left for outside its glyphs</source>
+        <translation>Este conjunto usa todos los colores, así que la hoja no tiene ninguno libre para el fondo fuera de los glifos</translation>
+    </message>
+    <message>
+        <source>%1: the glyph of code %2 would be %3 × %4 pixels; a glyph can be at most %5 × %6</source>
+        <translation>%1: el glifo del código %2 mediría %3 × %4 píxeles; un glifo puede medir como máximo %5 × %6</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; a sheet must be 16 columns × 14 rows of equal cells of at most %4 × %5 pixels (a multiple of 16 wide and of 14 high)</source>
+        <translation>%1 mide %2 × %3 píxeles; una hoja debe tener 16 columnas × 14 filas de celdas iguales de como máximo %4 × %5 píxeles (un ancho múltiplo de 16 y un alto múltiplo de 14)</translation>
+    </message>
+    <message>
+        <source>%1: the bottom-right pixel (in the cell of code %2), which gives the colour outside the glyphs, is transparent or black, which glyphs use too; it must be a colour of its own</source>
+        <translation>%1: el píxel inferior derecho (en la celda del código %2), que indica el color fuera de los glifos, es transparente o negro, colores que también usan los glifos; debe ser un color propio</translation>
+    </message>
+    <message>
+        <source>The recolouring needs a FROM=TO pair</source>
+        <translation>El recoloreado necesita un par FROM=TO</translation>
+    </message>
+    <message>
+        <source>A recolouring&apos;s FROM must be 0x0000 to 0x7fff, not %1</source>
+        <translation>El FROM de un recoloreado debe estar entre 0x0000 y 0x7fff, no %1</translation>
+    </message>
+    <message>
+        <source>A recolouring&apos;s TO must be 0x0000 to 0x7fff, not %1</source>
+        <translation>El TO de un recoloreado debe estar entre 0x0000 y 0x7fff, no %1</translation>
+    </message>
+    <message>
+        <source>The recolouring cannot recolour 0x0000, which is transparent and stays so</source>
+        <translation>El recoloreado no puede cambiar 0x0000, que es transparente y sigue siéndolo</translation>
+    </message>
+    <message>
+        <source>The recolouring recolours %1 twice</source>
+        <translation>El recoloreado cambia %1 dos veces</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, as %1 %3</source>
+        <translation>%1 necesita %2, así: %1 %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, as %1 %3, not &apos;%4&apos;</source>
+        <translation>%1 admite %2, así: %1 %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a colour; write #RRGGBB or a 5-5-5 word as 0x7FFF</source>
+        <translation>%1: «%2» no es un color; escriba #RRGGBB o una palabra 5-5-5 como 0x7FFF</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an operation; the operations are shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x and recolour</source>
+        <translation>«%1» no es una operación; las operaciones son shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x y recolour</translation>
+    </message>
+    <message>
+        <source>Code %1 would be %2x%3 pixels after %4, more than the 255 a glyph&apos;s side can be</source>
+        <translation>El código %1 mediría %2x%3 píxeles tras %4, más de los 255 que puede medir el lado de un glifo</translation>
+    </message>
+    <message>
+        <source>The shift&apos;s DX must be %1 to %2, not %3</source>
+        <translation>El DX del desplazamiento debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The shift&apos;s DY must be %1 to %2, not %3</source>
+        <translation>El DY del desplazamiento debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s left must be %1 to %2, not %3</source>
+        <translation>El margen izquierdo debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s top must be %1 to %2, not %3</source>
+        <translation>El margen superior debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s right must be %1 to %2, not %3</source>
+        <translation>El margen derecho debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s bottom must be %1 to %2, not %3</source>
+        <translation>El margen inferior debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The outline&apos;s width must be %1 to %2, not %3</source>
+        <translation>El grosor del contorno debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The outline&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
+        <translation>El color del contorno debe estar entre 0x0000 y 0x7fff, no %1</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s DX must be %1 to %2, not %3</source>
+        <translation>El DX de la sombra debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s DY must be %1 to %2, not %3</source>
+        <translation>El DY de la sombra debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
+        <translation>El color de la sombra debe estar entre 0x0000 y 0x7fff, no %1</translation>
+    </message>
+    <message>
+        <source>The italic&apos;s K must be %1 to %2, not %3</source>
+        <translation>La K de la cursiva debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The scale must be %1 to %2, not %3</source>
+        <translation>La escala debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour: colours are 0x0000 to 0x7fff, and each pixel keeps its own bit 15</source>
+        <translation>«%1» no es un color: los colores van de 0x0000 a 0x7fff, y cada píxel conserva su propio bit 15</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour written as 0x7fff or #rrggbb</source>
+        <translation>«%1» no es un color escrito como 0x7fff o #rrggbb</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a FROM=TO pair such as 0x7fff=0x7c00 or #ffffff=#ffd700</source>
+        <translation>«%1» no es un par FROM=TO como 0x7fff=0x7c00 o #ffffff=#ffd700</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; recolours 0x0000, which is transparent and stays so</source>
+        <translation>«%1» recolorea 0x0000, que es transparente y sigue siéndolo</translation>
+    </message>
+    <message>
+        <source>colour %1 is recoloured twice (&apos;%2&apos; and &apos;%3&apos;)</source>
+        <translation>el color %1 se recolorea dos veces («%2» y «%3»)</translation>
+    </message>
+    <message>
+        <source>the font cannot be drawn at %1 pixels</source>
+        <translation>la fuente no se puede dibujar a %1 píxeles</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>cannot start FreeType</source>
+        <translation>no se puede iniciar FreeType</translation>
+    </message>
+    <message>
+        <source>%1 has no face %2</source>
+        <translation>%1 no tiene la cara %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a font FreeType can read</source>
+        <translation>%1 no es una fuente que FreeType pueda leer</translation>
+    </message>
+    <message>
+        <source>%1 is a bitmap font without a size FreeType can select</source>
+        <translation>%1 es una fuente de mapa de bits sin ningún tamaño que FreeType pueda seleccionar</translation>
+    </message>
+    <message>
+        <source>%1 has no Unicode character map</source>
+        <translation>%1 no tiene mapa de caracteres Unicode</translation>
+    </message>
+    <message>
+        <source>The pixel size must be %1 to %2, not %3</source>
+        <translation>El tamaño en píxeles debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>%1 has bitmaps at %2 pixels only, not at %3</source>
+        <translation>%1 solo tiene mapas de bits de %2 píxeles, no de %3</translation>
+    </message>
+    <message>
+        <source>fontconfig cannot load its configuration</source>
+        <translation>fontconfig no puede cargar su configuración</translation>
+    </message>
+    <message>
+        <source>fontconfig cannot read the font name &quot;%1&quot;</source>
+        <translation>fontconfig no puede leer el nombre de fuente «%1»</translation>
+    </message>
+    <message>
+        <source>No font matches &quot;%1&quot;</source>
+        <translation>Ninguna fuente coincide con «%1»</translation>
+    </message>
+    <message>
+        <source>No font of the family &quot;%1&quot; is installed; fontconfig matched %2 %3 (%4) instead</source>
+        <translation>No hay ninguna fuente de la familia «%1» instalada; fontconfig eligió en su lugar %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 (FreeType error %2: %3)</source>
+        <translation>%1 (error de FreeType %2: %3)</translation>
+    </message>
+    <message>
+        <source>The outline must be %1 to %2, not %3</source>
+        <translation>El contorno debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s x offset must be %1 to %2, not %3</source>
+        <translation>El desplazamiento x de la sombra debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s y offset must be %1 to %2, not %3</source>
+        <translation>El desplazamiento y de la sombra debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The face index must be 0 or more, not %1</source>
+        <translation>El índice de cara debe ser 0 o mayor, no %1</translation>
+    </message>
+    <message>
+        <source>The line height must be %1 to %2, not %3</source>
+        <translation>La altura de línea debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The baseline must be %1 to %2, not %3</source>
+        <translation>La línea base debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The first code of the range must be %1 to %2, not %3</source>
+        <translation>El primer código del rango debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>The last code of the range must be %1 to %2, not %3</source>
+        <translation>El último código del rango debe estar entre %1 y %2, no %3</translation>
+    </message>
+    <message>
+        <source>cannot draw character %1</source>
+        <translation>no se puede dibujar el carácter %1</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; the largest size that fits is %5</source>
+        <translation>A %1 píxeles, %2 genera glifos de %3 píxeles, más de %4; el mayor tamaño que cabe es %5</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; none of its sizes fits</source>
+        <translation>A %1 píxeles, %2 genera glifos de %3 píxeles, más de %4; no cabe ninguno de sus tamaños</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; no size from %5 fits</source>
+        <translation>A %1 píxeles, %2 genera glifos de %3 píxeles, más de %4; no cabe ningún tamaño a partir de %5</translation>
+    </message>
+    <message>
+        <source>cannot convert a glyph&apos;s picture</source>
+        <translation>no se puede convertir la imagen de un glifo</translation>
+    </message>
+    <message>
+        <source>No font of the family &quot;%1&quot; is installed</source>
+        <translation>No hay ninguna fuente de la familia «%1» instalada</translation>
+    </message>
+    <message>
+        <source>it ends inside its mark at byte %1</source>
+        <translation>termina dentro de su marca, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside its version at byte %1</source>
+        <translation>termina dentro de su versión, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s name at byte %1</source>
+        <translation>termina dentro del nombre del archivo, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s size at byte %1</source>
+        <translation>termina dentro del tamaño del archivo, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s time at byte %1</source>
+        <translation>termina dentro de la fecha del archivo, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the point&apos;s time at byte %1</source>
+        <translation>termina dentro de la fecha del punto, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the point&apos;s number at byte %1</source>
+        <translation>termina dentro del número del punto, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the glyph count at byte %1</source>
+        <translation>termina dentro del número de glifos, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the header count at byte %1</source>
+        <translation>termina dentro del número de cabeceras, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a glyph at byte %1</source>
+        <translation>termina dentro de un glifo, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a glyph&apos;s pixels at byte %1</source>
+        <translation>termina dentro de los píxeles de un glifo, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a header at byte %1</source>
+        <translation>termina dentro de una cabecera, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside its check sum at byte %1</source>
+        <translation>termina dentro de su suma de comprobación, en el byte %1</translation>
+    </message>
+    <message>
+        <source>a glyph or header record names set %1, index %2</source>
+        <translation>un registro de glifo o de cabecera indica el conjunto %1, índice %2</translation>
+    </message>
+    <message>
+        <source>Glyph %1 of set %2 holds %3 pixels for its size of %4</source>
+        <translation>El glifo %1 del conjunto %2 contiene %3 píxeles para su tamaño de %4</translation>
+    </message>
+    <message>
+        <source>it is no recovery point</source>
+        <translation>no es un punto de recuperación</translation>
+    </message>
+    <message>
+        <source>it is of version %1; this editor reads version %2</source>
+        <translation>es de la versión %1; este editor lee la versión %2</translation>
+    </message>
+    <message>
+        <source>%1 glyphs cannot fit in the %2 bytes left</source>
+        <translation>%1 glifos no caben en los %2 bytes restantes</translation>
+    </message>
+    <message>
+        <source>%1 headers cannot fit in the %2 bytes left</source>
+        <translation>%1 cabeceras no caben en los %2 bytes restantes</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its end</source>
+        <translation>hay %1 bytes después de su final</translation>
+    </message>
+    <message>
+        <source>its check sum does not match its bytes</source>
+        <translation>su suma de comprobación no coincide con sus bytes</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 for recovery: %2</source>
+        <translation>No se puede copiar %1 para la recuperación: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 for recovery: it changed while it was being copied</source>
+        <translation>No se puede copiar %1 para la recuperación: cambió mientras se copiaba</translation>
+    </message>
+    <message>
+        <source>Cannot keep a recovery point of %1: the file changed after it was loaded</source>
+        <translation>No se puede guardar un punto de recuperación de %1: el archivo cambió después de cargarse</translation>
+    </message>
+    <message>
+        <source>Cannot make a recovery folder in %1</source>
+        <translation>No se puede crear una carpeta de recuperación en %1</translation>
+    </message>
+    <message>
+        <source>its copy of the original font file is missing</source>
+        <translation>falta su copia del archivo de fuentes original</translation>
+    </message>
+    <message>
+        <source>its copy of the original font file is incomplete (%1 of %2 bytes)</source>
+        <translation>su copia del archivo de fuentes original está incompleta (%1 de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>its recovery data is damaged (%1)</source>
+        <translation>sus datos de recuperación están dañados (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot recover %1: %2</source>
+        <translation>No se puede recuperar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -1413,10 +1899,6 @@ especial para el proyecto de Orlesk:</translation>
             <numerusform>%n glifo soltado en el código %1 llegaría al código %2: el código %3 no cabe (los códigos llegan hasta 255); no se soltó nada</numerusform>
             <numerusform>%n glifos soltados en el código %1 llegarían al código %2: el código %3 no cabe (los códigos llegan hasta 255); no se soltó nada</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Language</source>

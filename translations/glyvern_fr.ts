@@ -48,6 +48,492 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Invalid picture size: %1 × %2 pixels</source>
+        <translation>Taille d&apos;image non valide : %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; pictures needing more than 256 MiB of memory are not supported</source>
+        <translation>L&apos;image fait %1 × %2 pixels ; les images qui nécessitent plus de 256 Mio de mémoire ne sont pas prises en charge</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>bit fields</source>
+        <translation>champs de bits</translation>
+    </message>
+    <message>
+        <source>alpha bit fields</source>
+        <translation>champs de bits alpha</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>type %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per pixel</source>
+        <translation>
+            <numerusform>%n bit par pixel</numerusform>
+            <numerusform>%n bits par pixel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap compression: %1</source>
+        <translation>Compression de bitmap non prise en charge : %1</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap depth: %1</source>
+        <translation>Profondeur de bitmap non prise en charge : %1</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap: %1 compression at %2</source>
+        <translation>Bitmap non pris en charge : compression %1 avec %2</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap header size: %1 bytes</source>
+        <translation>Taille d&apos;en-tête de bitmap non prise en charge : %1 octets</translation>
+    </message>
+    <message>
+        <source>Picture is too large for a BMP file</source>
+        <translation>L&apos;image est trop grande pour un fichier BMP</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: %2</source>
+        <translation>Impossible de lire le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2; the file may now be incomplete</source>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2 ; le fichier est peut-être désormais incomplet</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erreur de lecture du flux</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L&apos;image bitmap n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid: %1</source>
+        <translation>L&apos;image PNG n&apos;est pas valide : %1</translation>
+    </message>
+    <message>
+        <source>PNG picture is too large: pictures needing more than 256 MiB of memory are not supported</source>
+        <translation>L&apos;image PNG est trop grande : les images qui nécessitent plus de 256 Mio de mémoire ne sont pas prises en charge</translation>
+    </message>
+    <message>
+        <source>PNG file has a chunk larger than %1 MiB, which is not supported</source>
+        <translation>Le fichier PNG contient un bloc de plus de %1 Mio, ce qui n&apos;est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written as PNG: %1</source>
+        <translation>Impossible d&apos;écrire l&apos;image en PNG : %1</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels cannot be written as PNG</source>
+        <translation>Une image de %1 × %2 pixels ne peut pas être écrite en PNG</translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; a glyph can be at most %3 × %4</source>
+        <translation>L&apos;image fait %1 × %2 pixels ; un glyphe fait au plus %3 × %4</translation>
+    </message>
+    <message>
+        <source>A sheet cell can be at most %1 × %2 pixels, not %3 × %4</source>
+        <translation>Une case de planche fait au plus %1 × %2 pixels, et non %3 × %4</translation>
+    </message>
+    <message>
+        <source>A sheet cell of this set must be at least %1 × %2 pixels, not %3 × %4</source>
+        <translation>Une case de planche de ce jeu doit faire au moins %1 × %2 pixels, et non %3 × %4</translation>
+    </message>
+    <message>
+        <source>This set uses every colour, so a sheet has none left for outside its glyphs</source>
+        <translation>Ce jeu utilise toutes les couleurs : il n&apos;en reste aucune pour la planche hors de ses glyphes</translation>
+    </message>
+    <message>
+        <source>%1: the glyph of code %2 would be %3 × %4 pixels; a glyph can be at most %5 × %6</source>
+        <translation>%1 : le glyphe du code %2 ferait %3 × %4 pixels ; un glyphe fait au plus %5 × %6</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; a sheet must be 16 columns × 14 rows of equal cells of at most %4 × %5 pixels (a multiple of 16 wide and of 14 high)</source>
+        <translation>%1 fait %2 × %3 pixels ; une planche doit compter 16 colonnes × 14 lignes de cases égales d&apos;au plus %4 × %5 pixels (largeur multiple de 16, hauteur multiple de 14)</translation>
+    </message>
+    <message>
+        <source>%1: the bottom-right pixel (in the cell of code %2), which gives the colour outside the glyphs, is transparent or black, which glyphs use too; it must be a colour of its own</source>
+        <translation>%1 : le pixel en bas à droite (dans la case du code %2), qui donne la couleur hors des glyphes, est transparent ou noir, comme en utilisent aussi les glyphes ; il doit avoir une couleur propre</translation>
+    </message>
+    <message>
+        <source>The recolouring needs a FROM=TO pair</source>
+        <translation>La recoloration nécessite une paire FROM=TO</translation>
+    </message>
+    <message>
+        <source>A recolouring&apos;s FROM must be 0x0000 to 0x7fff, not %1</source>
+        <translation>Le FROM d&apos;une recoloration doit être entre 0x0000 et 0x7fff, et non %1</translation>
+    </message>
+    <message>
+        <source>A recolouring&apos;s TO must be 0x0000 to 0x7fff, not %1</source>
+        <translation>Le TO d&apos;une recoloration doit être entre 0x0000 et 0x7fff, et non %1</translation>
+    </message>
+    <message>
+        <source>The recolouring cannot recolour 0x0000, which is transparent and stays so</source>
+        <translation>La recoloration ne peut pas recolorer 0x0000, qui est transparent et le reste</translation>
+    </message>
+    <message>
+        <source>The recolouring recolours %1 twice</source>
+        <translation>La recoloration recolore %1 deux fois</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, as %1 %3</source>
+        <translation>%1 attend %2, par exemple %1 %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, as %1 %3, not &apos;%4&apos;</source>
+        <translation>%1 attend %2, par exemple %1 %3, et non « %4 »</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a colour; write #RRGGBB or a 5-5-5 word as 0x7FFF</source>
+        <translation>%1 : « %2 » n&apos;est pas une couleur ; écrivez #RRGGBB ou un mot 5-5-5 comme 0x7FFF</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an operation; the operations are shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x and recolour</source>
+        <translation>« %1 » n&apos;est pas une opération ; les opérations sont shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x et recolour</translation>
+    </message>
+    <message>
+        <source>Code %1 would be %2x%3 pixels after %4, more than the 255 a glyph&apos;s side can be</source>
+        <translation>Le code %1 ferait %2x%3 pixels après %4, plus que les 255 que peut mesurer le côté d&apos;un glyphe</translation>
+    </message>
+    <message>
+        <source>The shift&apos;s DX must be %1 to %2, not %3</source>
+        <translation>Le DX du décalage doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The shift&apos;s DY must be %1 to %2, not %3</source>
+        <translation>Le DY du décalage doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s left must be %1 to %2, not %3</source>
+        <translation>La marge gauche doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s top must be %1 to %2, not %3</source>
+        <translation>La marge supérieure doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s right must be %1 to %2, not %3</source>
+        <translation>La marge droite doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s bottom must be %1 to %2, not %3</source>
+        <translation>La marge inférieure doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The outline&apos;s width must be %1 to %2, not %3</source>
+        <translation>L&apos;épaisseur du contour doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The outline&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
+        <translation>La couleur du contour doit être entre 0x0000 et 0x7fff, et non %1</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s DX must be %1 to %2, not %3</source>
+        <translation>Le DX de l&apos;ombre doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s DY must be %1 to %2, not %3</source>
+        <translation>Le DY de l&apos;ombre doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
+        <translation>La couleur de l&apos;ombre doit être entre 0x0000 et 0x7fff, et non %1</translation>
+    </message>
+    <message>
+        <source>The italic&apos;s K must be %1 to %2, not %3</source>
+        <translation>Le K de l&apos;italique doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The scale must be %1 to %2, not %3</source>
+        <translation>L&apos;échelle doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour: colours are 0x0000 to 0x7fff, and each pixel keeps its own bit 15</source>
+        <translation>« %1 » n&apos;est pas une couleur : les couleurs vont de 0x0000 à 0x7fff, et chaque pixel garde son propre bit 15</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour written as 0x7fff or #rrggbb</source>
+        <translation>« %1 » n&apos;est pas une couleur écrite sous la forme 0x7fff ou #rrggbb</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a FROM=TO pair such as 0x7fff=0x7c00 or #ffffff=#ffd700</source>
+        <translation>« %1 » n&apos;est pas une paire FROM=TO telle que 0x7fff=0x7c00 ou #ffffff=#ffd700</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; recolours 0x0000, which is transparent and stays so</source>
+        <translation>« %1 » recolore 0x0000, qui est transparent et le reste</translation>
+    </message>
+    <message>
+        <source>colour %1 is recoloured twice (&apos;%2&apos; and &apos;%3&apos;)</source>
+        <translation>la couleur %1 est recolorée deux fois (« %2 » et « %3 »)</translation>
+    </message>
+    <message>
+        <source>the font cannot be drawn at %1 pixels</source>
+        <translation>la police ne peut pas être rendue à %1 pixels</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>cannot start FreeType</source>
+        <translation>impossible de démarrer FreeType</translation>
+    </message>
+    <message>
+        <source>%1 has no face %2</source>
+        <translation>%1 n&apos;a pas de face %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a font FreeType can read</source>
+        <translation>%1 n&apos;est pas une police lisible par FreeType</translation>
+    </message>
+    <message>
+        <source>%1 is a bitmap font without a size FreeType can select</source>
+        <translation>%1 est une police bitmap sans taille que FreeType puisse sélectionner</translation>
+    </message>
+    <message>
+        <source>%1 has no Unicode character map</source>
+        <translation>%1 n&apos;a pas de table de caractères Unicode</translation>
+    </message>
+    <message>
+        <source>The pixel size must be %1 to %2, not %3</source>
+        <translation>La taille en pixels doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>%1 has bitmaps at %2 pixels only, not at %3</source>
+        <translation>%1 n&apos;a des bitmaps qu&apos;à %2 pixels, pas à %3</translation>
+    </message>
+    <message>
+        <source>fontconfig cannot load its configuration</source>
+        <translation>fontconfig ne peut pas charger sa configuration</translation>
+    </message>
+    <message>
+        <source>fontconfig cannot read the font name &quot;%1&quot;</source>
+        <translation>fontconfig ne peut pas lire le nom de police « %1 »</translation>
+    </message>
+    <message>
+        <source>No font matches &quot;%1&quot;</source>
+        <translation>Aucune police ne correspond à « %1 »</translation>
+    </message>
+    <message>
+        <source>No font of the family &quot;%1&quot; is installed; fontconfig matched %2 %3 (%4) instead</source>
+        <translation>Aucune police de la famille « %1 » n&apos;est installée ; fontconfig a trouvé %2 %3 (%4) à la place</translation>
+    </message>
+    <message>
+        <source>%1 (FreeType error %2: %3)</source>
+        <translation>%1 (erreur FreeType %2 : %3)</translation>
+    </message>
+    <message>
+        <source>The outline must be %1 to %2, not %3</source>
+        <translation>Le contour doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s x offset must be %1 to %2, not %3</source>
+        <translation>Le décalage x de l&apos;ombre doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s y offset must be %1 to %2, not %3</source>
+        <translation>Le décalage y de l&apos;ombre doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The face index must be 0 or more, not %1</source>
+        <translation>L&apos;indice de face doit être 0 ou plus, et non %1</translation>
+    </message>
+    <message>
+        <source>The line height must be %1 to %2, not %3</source>
+        <translation>La hauteur de ligne doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The baseline must be %1 to %2, not %3</source>
+        <translation>La ligne de base doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The first code of the range must be %1 to %2, not %3</source>
+        <translation>Le premier code de la plage doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>The last code of the range must be %1 to %2, not %3</source>
+        <translation>Le dernier code de la plage doit être entre %1 et %2, et non %3</translation>
+    </message>
+    <message>
+        <source>cannot draw character %1</source>
+        <translation>impossible de dessiner le caractère %1</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; the largest size that fits is %5</source>
+        <translation>À %1 pixels, %2 produit des glyphes de %3 pixels, plus que %4 ; la plus grande taille qui convient est %5</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; none of its sizes fits</source>
+        <translation>À %1 pixels, %2 produit des glyphes de %3 pixels, plus que %4 ; aucune de ses tailles ne convient</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; no size from %5 fits</source>
+        <translation>À %1 pixels, %2 produit des glyphes de %3 pixels, plus que %4 ; aucune taille à partir de %5 ne convient</translation>
+    </message>
+    <message>
+        <source>cannot convert a glyph&apos;s picture</source>
+        <translation>impossible de convertir l&apos;image d&apos;un glyphe</translation>
+    </message>
+    <message>
+        <source>No font of the family &quot;%1&quot; is installed</source>
+        <translation>Aucune police de la famille « %1 » n&apos;est installée</translation>
+    </message>
+    <message>
+        <source>it ends inside its mark at byte %1</source>
+        <translation>il s&apos;arrête au milieu de sa signature (octet %1)</translation>
+    </message>
+    <message>
+        <source>it ends inside its version at byte %1</source>
+        <translation>il s&apos;arrête au milieu de sa version (octet %1)</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s name at byte %1</source>
+        <translation>il s&apos;arrête au milieu du nom du fichier (octet %1)</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s size at byte %1</source>
+        <translation>il s&apos;arrête au milieu de la taille du fichier (octet %1)</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s time at byte %1</source>
+        <translation>il s&apos;arrête au milieu de l&apos;horodatage du fichier (octet %1)</translation>
+    </message>
+    <message>
+        <source>it ends inside the point&apos;s time at byte %1</source>
+        <translation>il s&apos;arrête au milieu de l&apos;horodatage du point (octet %1)</translation>
+    </message>
+    <message>
+        <source>it ends inside the point&apos;s number at byte %1</source>
+        <translation>il s&apos;arrête au milieu du numéro du point (octet %1)</translation>
+    </message>
+    <message>
+        <source>it ends inside the glyph count at byte %1</source>
+        <translation>il s&apos;arrête au milieu du nombre de glyphes (octet %1)</translation>
+    </message>
+    <message>
+        <source>it ends inside the header count at byte %1</source>
+        <translation>il s&apos;arrête au milieu du nombre d&apos;en-têtes (octet %1)</translation>
+    </message>
+    <message>
+        <source>it ends inside a glyph at byte %1</source>
+        <translation>il s&apos;arrête au milieu d&apos;un glyphe (octet %1)</translation>
+    </message>
+    <message>
+        <source>it ends inside a glyph&apos;s pixels at byte %1</source>
+        <translation>il s&apos;arrête au milieu des pixels d&apos;un glyphe (octet %1)</translation>
+    </message>
+    <message>
+        <source>it ends inside a header at byte %1</source>
+        <translation>il s&apos;arrête au milieu d&apos;un en-tête (octet %1)</translation>
+    </message>
+    <message>
+        <source>it ends inside its check sum at byte %1</source>
+        <translation>il s&apos;arrête au milieu de sa somme de contrôle (octet %1)</translation>
+    </message>
+    <message>
+        <source>a glyph or header record names set %1, index %2</source>
+        <translation>un enregistrement de glyphe ou d&apos;en-tête désigne le jeu %1, indice %2</translation>
+    </message>
+    <message>
+        <source>Glyph %1 of set %2 holds %3 pixels for its size of %4</source>
+        <translation>Le glyphe %1 du jeu %2 contient %3 pixels pour une taille de %4</translation>
+    </message>
+    <message>
+        <source>it is no recovery point</source>
+        <translation>ce n&apos;est pas un point de récupération</translation>
+    </message>
+    <message>
+        <source>it is of version %1; this editor reads version %2</source>
+        <translation>il est en version %1 ; cet éditeur lit la version %2</translation>
+    </message>
+    <message>
+        <source>%1 glyphs cannot fit in the %2 bytes left</source>
+        <translation>%1 glyphes ne tiennent pas dans les %2 octets restants</translation>
+    </message>
+    <message>
+        <source>%1 headers cannot fit in the %2 bytes left</source>
+        <translation>%1 en-têtes ne tiennent pas dans les %2 octets restants</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its end</source>
+        <translation>%1 octets suivent sa fin</translation>
+    </message>
+    <message>
+        <source>its check sum does not match its bytes</source>
+        <translation>sa somme de contrôle ne correspond pas à ses octets</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 for recovery: %2</source>
+        <translation>Impossible de copier %1 pour la récupération : %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 for recovery: it changed while it was being copied</source>
+        <translation>Impossible de copier %1 pour la récupération : il a été modifié pendant la copie</translation>
+    </message>
+    <message>
+        <source>Cannot keep a recovery point of %1: the file changed after it was loaded</source>
+        <translation>Impossible de conserver un point de récupération de %1 : le fichier a changé après son chargement</translation>
+    </message>
+    <message>
+        <source>Cannot make a recovery folder in %1</source>
+        <translation>Impossible de créer un dossier de récupération dans %1</translation>
+    </message>
+    <message>
+        <source>its copy of the original font file is missing</source>
+        <translation>sa copie du fichier de police d&apos;origine est manquante</translation>
+    </message>
+    <message>
+        <source>its copy of the original font file is incomplete (%1 of %2 bytes)</source>
+        <translation>sa copie du fichier de police d&apos;origine est incomplète (%1 octets sur %2)</translation>
+    </message>
+    <message>
+        <source>its recovery data is damaged (%1)</source>
+        <translation>ses données de récupération sont endommagées (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot recover %1: %2</source>
+        <translation>Impossible de récupérer %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -1413,10 +1899,6 @@ spécialement pour le projet d&apos;Orlesk :</translation>
             <numerusform>%n glyphe déposé au code %1 irait jusqu&apos;au code %2 : le code %3 n&apos;existe pas (les codes vont jusqu&apos;à 255) ; rien n&apos;a été déposé</numerusform>
             <numerusform>%n glyphes déposés au code %1 iraient jusqu&apos;au code %2 : le code %3 n&apos;existe pas (les codes vont jusqu&apos;à 255) ; rien n&apos;a été déposé</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>&amp;Language</source>

@@ -48,6 +48,493 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Invalid picture size: %1 × %2 pixels</source>
+        <translation>Nieprawidłowy rozmiar obrazu: %1 × %2 pikseli</translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; pictures needing more than 256 MiB of memory are not supported</source>
+        <translation>Obraz ma %1 × %2 pikseli; obrazy wymagające ponad 256 MiB pamięci nie są obsługiwane</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>bit fields</source>
+        <translation>pola bitowe</translation>
+    </message>
+    <message>
+        <source>alpha bit fields</source>
+        <translation>pola bitowe z kanałem alfa</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>typ %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per pixel</source>
+        <translation>
+            <numerusform>%n bit na piksel</numerusform>
+            <numerusform>%n bity na piksel</numerusform>
+            <numerusform>%n bitów na piksel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap compression: %1</source>
+        <translation>Nieobsługiwana kompresja bitmapy: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap depth: %1</source>
+        <translation>Nieobsługiwana głębia bitmapy: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap: %1 compression at %2</source>
+        <translation>Nieobsługiwana bitmapa: kompresja %1 przy %2</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap header size: %1 bytes</source>
+        <translation>Nieobsługiwany rozmiar nagłówka bitmapy: %1 bajtów</translation>
+    </message>
+    <message>
+        <source>Picture is too large for a BMP file</source>
+        <translation>Obraz jest za duży na plik BMP</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Nie można otworzyć pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Nie można utworzyć pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nie można utworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: %2</source>
+        <translation>Nie można odczytać pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>Nie można zapisać pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2; the file may now be incomplete</source>
+        <translation>Nie można zapisać pliku %1: %2; plik może być teraz niekompletny</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Błąd odczytu strumienia</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Obraz bitmapy jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid: %1</source>
+        <translation>Obraz PNG jest nieprawidłowy: %1</translation>
+    </message>
+    <message>
+        <source>PNG picture is too large: pictures needing more than 256 MiB of memory are not supported</source>
+        <translation>Obraz PNG jest za duży: obrazy wymagające ponad 256 MiB pamięci nie są obsługiwane</translation>
+    </message>
+    <message>
+        <source>PNG file has a chunk larger than %1 MiB, which is not supported</source>
+        <translation>Plik PNG zawiera blok większy niż %1 MiB, co nie jest obsługiwane</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written as PNG: %1</source>
+        <translation>Nie można zapisać obrazu jako PNG: %1</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels cannot be written as PNG</source>
+        <translation>Obrazu o rozmiarze %1 × %2 pikseli nie można zapisać jako PNG</translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; a glyph can be at most %3 × %4</source>
+        <translation>Obraz ma %1 × %2 pikseli; glif może mieć najwyżej %3 × %4</translation>
+    </message>
+    <message>
+        <source>A sheet cell can be at most %1 × %2 pixels, not %3 × %4</source>
+        <translation>Komórka arkusza może mieć najwyżej %1 × %2 pikseli, a nie %3 × %4</translation>
+    </message>
+    <message>
+        <source>A sheet cell of this set must be at least %1 × %2 pixels, not %3 × %4</source>
+        <translation>Komórka arkusza tego zestawu musi mieć co najmniej %1 × %2 pikseli, a nie %3 × %4</translation>
+    </message>
+    <message>
+        <source>This set uses every colour, so a sheet has none left for outside its glyphs</source>
+        <translation>Ten zestaw używa wszystkich kolorów, więc w arkuszu nie zostaje żaden na obszar poza glifami</translation>
+    </message>
+    <message>
+        <source>%1: the glyph of code %2 would be %3 × %4 pixels; a glyph can be at most %5 × %6</source>
+        <translation>%1: glif o kodzie %2 miałby %3 × %4 pikseli; glif może mieć najwyżej %5 × %6</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; a sheet must be 16 columns × 14 rows of equal cells of at most %4 × %5 pixels (a multiple of 16 wide and of 14 high)</source>
+        <translation>%1 ma %2 × %3 pikseli; arkusz musi mieć 16 kolumn × 14 wierszy równych komórek o rozmiarze najwyżej %4 × %5 pikseli (szerokość musi być wielokrotnością 16, a wysokość wielokrotnością 14)</translation>
+    </message>
+    <message>
+        <source>%1: the bottom-right pixel (in the cell of code %2), which gives the colour outside the glyphs, is transparent or black, which glyphs use too; it must be a colour of its own</source>
+        <translation>%1: prawy dolny piksel (w komórce kodu %2), który określa kolor poza glifami, jest przezroczysty lub czarny, a tych kolorów używają też glify; musi to być osobny kolor</translation>
+    </message>
+    <message>
+        <source>The recolouring needs a FROM=TO pair</source>
+        <translation>Zmiana kolorów wymaga pary FROM=TO</translation>
+    </message>
+    <message>
+        <source>A recolouring&apos;s FROM must be 0x0000 to 0x7fff, not %1</source>
+        <translation>Wartość FROM zmiany kolorów musi wynosić od 0x0000 do 0x7fff, a nie %1</translation>
+    </message>
+    <message>
+        <source>A recolouring&apos;s TO must be 0x0000 to 0x7fff, not %1</source>
+        <translation>Wartość TO zmiany kolorów musi wynosić od 0x0000 do 0x7fff, a nie %1</translation>
+    </message>
+    <message>
+        <source>The recolouring cannot recolour 0x0000, which is transparent and stays so</source>
+        <translation>Zmiana kolorów nie może zmienić koloru 0x0000, który jest przezroczysty i taki pozostaje</translation>
+    </message>
+    <message>
+        <source>The recolouring recolours %1 twice</source>
+        <translation>Zmiana kolorów zmienia kolor %1 dwukrotnie</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, as %1 %3</source>
+        <translation>%1 wymaga %2, np. %1 %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, as %1 %3, not &apos;%4&apos;</source>
+        <translation>%1 przyjmuje %2, np. %1 %3, a nie „%4”</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a colour; write #RRGGBB or a 5-5-5 word as 0x7FFF</source>
+        <translation>%1: „%2” nie jest kolorem; podaj #RRGGBB lub słowo 5-5-5, np. 0x7FFF</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an operation; the operations are shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x and recolour</source>
+        <translation>„%1” nie jest operacją; dostępne operacje to shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x i recolour</translation>
+    </message>
+    <message>
+        <source>Code %1 would be %2x%3 pixels after %4, more than the 255 a glyph&apos;s side can be</source>
+        <translation>Kod %1 miałby po %4 rozmiar %2x%3 pikseli, a bok glifu może mieć najwyżej 255</translation>
+    </message>
+    <message>
+        <source>The shift&apos;s DX must be %1 to %2, not %3</source>
+        <translation>Wartość DX przesunięcia musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The shift&apos;s DY must be %1 to %2, not %3</source>
+        <translation>Wartość DY przesunięcia musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s left must be %1 to %2, not %3</source>
+        <translation>Lewy margines musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s top must be %1 to %2, not %3</source>
+        <translation>Górny margines musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s right must be %1 to %2, not %3</source>
+        <translation>Prawy margines musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s bottom must be %1 to %2, not %3</source>
+        <translation>Dolny margines musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The outline&apos;s width must be %1 to %2, not %3</source>
+        <translation>Szerokość obrysu musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The outline&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
+        <translation>Kolor obrysu musi wynosić od 0x0000 do 0x7fff, a nie %1</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s DX must be %1 to %2, not %3</source>
+        <translation>Wartość DX cienia musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s DY must be %1 to %2, not %3</source>
+        <translation>Wartość DY cienia musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
+        <translation>Kolor cienia musi wynosić od 0x0000 do 0x7fff, a nie %1</translation>
+    </message>
+    <message>
+        <source>The italic&apos;s K must be %1 to %2, not %3</source>
+        <translation>Wartość K pochylenia musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The scale must be %1 to %2, not %3</source>
+        <translation>Skala musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour: colours are 0x0000 to 0x7fff, and each pixel keeps its own bit 15</source>
+        <translation>„%1” nie jest kolorem: kolory mają wartości od 0x0000 do 0x7fff, a każdy piksel zachowuje własny bit 15</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour written as 0x7fff or #rrggbb</source>
+        <translation>„%1” nie jest kolorem zapisanym jako 0x7fff lub #rrggbb</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a FROM=TO pair such as 0x7fff=0x7c00 or #ffffff=#ffd700</source>
+        <translation>„%1” nie jest parą FROM=TO, taką jak 0x7fff=0x7c00 lub #ffffff=#ffd700</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; recolours 0x0000, which is transparent and stays so</source>
+        <translation>„%1” zmienia kolor 0x0000, który jest przezroczysty i taki pozostaje</translation>
+    </message>
+    <message>
+        <source>colour %1 is recoloured twice (&apos;%2&apos; and &apos;%3&apos;)</source>
+        <translation>kolor %1 jest zmieniany dwukrotnie („%2” i „%3”)</translation>
+    </message>
+    <message>
+        <source>the font cannot be drawn at %1 pixels</source>
+        <translation>czcionki nie można narysować w rozmiarze %1 pikseli</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>cannot start FreeType</source>
+        <translation>nie można uruchomić FreeType</translation>
+    </message>
+    <message>
+        <source>%1 has no face %2</source>
+        <translation>%1 nie zawiera kroju %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a font FreeType can read</source>
+        <translation>%1 nie jest czcionką, którą FreeType potrafi odczytać</translation>
+    </message>
+    <message>
+        <source>%1 is a bitmap font without a size FreeType can select</source>
+        <translation>%1 jest czcionką bitmapową bez rozmiaru, który FreeType może wybrać</translation>
+    </message>
+    <message>
+        <source>%1 has no Unicode character map</source>
+        <translation>%1 nie ma mapy znaków Unicode</translation>
+    </message>
+    <message>
+        <source>The pixel size must be %1 to %2, not %3</source>
+        <translation>Rozmiar w pikselach musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>%1 has bitmaps at %2 pixels only, not at %3</source>
+        <translation>%1 ma bitmapy tylko w rozmiarze %2 pikseli, a nie %3</translation>
+    </message>
+    <message>
+        <source>fontconfig cannot load its configuration</source>
+        <translation>fontconfig nie może wczytać swojej konfiguracji</translation>
+    </message>
+    <message>
+        <source>fontconfig cannot read the font name &quot;%1&quot;</source>
+        <translation>fontconfig nie może odczytać nazwy czcionki „%1”</translation>
+    </message>
+    <message>
+        <source>No font matches &quot;%1&quot;</source>
+        <translation>Żadna czcionka nie pasuje do „%1”</translation>
+    </message>
+    <message>
+        <source>No font of the family &quot;%1&quot; is installed; fontconfig matched %2 %3 (%4) instead</source>
+        <translation>Nie zainstalowano żadnej czcionki z rodziny „%1”; fontconfig dopasował zamiast niej %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 (FreeType error %2: %3)</source>
+        <translation>%1 (błąd FreeType %2: %3)</translation>
+    </message>
+    <message>
+        <source>The outline must be %1 to %2, not %3</source>
+        <translation>Obrys musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s x offset must be %1 to %2, not %3</source>
+        <translation>Przesunięcie cienia w poziomie musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s y offset must be %1 to %2, not %3</source>
+        <translation>Przesunięcie cienia w pionie musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The face index must be 0 or more, not %1</source>
+        <translation>Indeks kroju musi wynosić 0 lub więcej, a nie %1</translation>
+    </message>
+    <message>
+        <source>The line height must be %1 to %2, not %3</source>
+        <translation>Wysokość linii musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The baseline must be %1 to %2, not %3</source>
+        <translation>Linia bazowa musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The first code of the range must be %1 to %2, not %3</source>
+        <translation>Pierwszy kod zakresu musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>The last code of the range must be %1 to %2, not %3</source>
+        <translation>Ostatni kod zakresu musi wynosić od %1 do %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>cannot draw character %1</source>
+        <translation>nie można narysować znaku %1</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; the largest size that fits is %5</source>
+        <translation>Przy %1 pikselach %2 tworzy glify o rozmiarze %3 pikseli, czyli ponad %4; największy mieszczący się rozmiar to %5</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; none of its sizes fits</source>
+        <translation>Przy %1 pikselach %2 tworzy glify o rozmiarze %3 pikseli, czyli ponad %4; żaden z jej rozmiarów się nie mieści</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; no size from %5 fits</source>
+        <translation>Przy %1 pikselach %2 tworzy glify o rozmiarze %3 pikseli, czyli ponad %4; nie mieści się żaden rozmiar od %5</translation>
+    </message>
+    <message>
+        <source>cannot convert a glyph&apos;s picture</source>
+        <translation>nie można przekształcić obrazu glifu</translation>
+    </message>
+    <message>
+        <source>No font of the family &quot;%1&quot; is installed</source>
+        <translation>Nie zainstalowano żadnej czcionki z rodziny „%1”</translation>
+    </message>
+    <message>
+        <source>it ends inside its mark at byte %1</source>
+        <translation>kończy się wewnątrz znacznika, na bajcie %1</translation>
+    </message>
+    <message>
+        <source>it ends inside its version at byte %1</source>
+        <translation>kończy się wewnątrz numeru wersji, na bajcie %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s name at byte %1</source>
+        <translation>kończy się wewnątrz nazwy pliku, na bajcie %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s size at byte %1</source>
+        <translation>kończy się wewnątrz rozmiaru pliku, na bajcie %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s time at byte %1</source>
+        <translation>kończy się wewnątrz czasu pliku, na bajcie %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the point&apos;s time at byte %1</source>
+        <translation>kończy się wewnątrz czasu punktu, na bajcie %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the point&apos;s number at byte %1</source>
+        <translation>kończy się wewnątrz numeru punktu, na bajcie %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the glyph count at byte %1</source>
+        <translation>kończy się wewnątrz liczby glifów, na bajcie %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the header count at byte %1</source>
+        <translation>kończy się wewnątrz liczby nagłówków, na bajcie %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a glyph at byte %1</source>
+        <translation>kończy się wewnątrz glifu, na bajcie %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a glyph&apos;s pixels at byte %1</source>
+        <translation>kończy się wewnątrz pikseli glifu, na bajcie %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a header at byte %1</source>
+        <translation>kończy się wewnątrz nagłówka, na bajcie %1</translation>
+    </message>
+    <message>
+        <source>it ends inside its check sum at byte %1</source>
+        <translation>kończy się wewnątrz sumy kontrolnej, na bajcie %1</translation>
+    </message>
+    <message>
+        <source>a glyph or header record names set %1, index %2</source>
+        <translation>rekord glifu lub nagłówka wskazuje zestaw %1, indeks %2</translation>
+    </message>
+    <message>
+        <source>Glyph %1 of set %2 holds %3 pixels for its size of %4</source>
+        <translation>Glif %1 zestawu %2 zawiera %3 pikseli przy rozmiarze %4</translation>
+    </message>
+    <message>
+        <source>it is no recovery point</source>
+        <translation>to nie jest punkt odzyskiwania</translation>
+    </message>
+    <message>
+        <source>it is of version %1; this editor reads version %2</source>
+        <translation>ma wersję %1; ten edytor odczytuje wersję %2</translation>
+    </message>
+    <message>
+        <source>%1 glyphs cannot fit in the %2 bytes left</source>
+        <translation>%1 glifów nie zmieści się w pozostałych %2 bajtach</translation>
+    </message>
+    <message>
+        <source>%1 headers cannot fit in the %2 bytes left</source>
+        <translation>%1 nagłówków nie zmieści się w pozostałych %2 bajtach</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its end</source>
+        <translation>za jego końcem jest jeszcze %1 bajtów</translation>
+    </message>
+    <message>
+        <source>its check sum does not match its bytes</source>
+        <translation>jego suma kontrolna nie zgadza się z jego zawartością</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 for recovery: %2</source>
+        <translation>Nie można skopiować %1 na potrzeby odzyskiwania: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 for recovery: it changed while it was being copied</source>
+        <translation>Nie można skopiować %1 na potrzeby odzyskiwania: plik zmienił się podczas kopiowania</translation>
+    </message>
+    <message>
+        <source>Cannot keep a recovery point of %1: the file changed after it was loaded</source>
+        <translation>Nie można utworzyć punktu odzyskiwania dla %1: plik zmienił się po wczytaniu</translation>
+    </message>
+    <message>
+        <source>Cannot make a recovery folder in %1</source>
+        <translation>Nie można utworzyć folderu odzyskiwania w %1</translation>
+    </message>
+    <message>
+        <source>its copy of the original font file is missing</source>
+        <translation>brakuje jego kopii oryginalnego pliku czcionek</translation>
+    </message>
+    <message>
+        <source>its copy of the original font file is incomplete (%1 of %2 bytes)</source>
+        <translation>jego kopia oryginalnego pliku czcionek jest niekompletna (%1 z %2 bajtów)</translation>
+    </message>
+    <message>
+        <source>its recovery data is damaged (%1)</source>
+        <translation>jego dane odzyskiwania są uszkodzone (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot recover %1: %2</source>
+        <translation>Nie można odzyskać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -1426,10 +1913,6 @@ specjalnie dla projektu Orleska:</translation>
             <numerusform>%n glify upuszczone na kod %1 sięgałyby do kodu %2: kod %3 się nie mieści (kody kończą się na 255); nic nie upuszczono</numerusform>
             <numerusform>%n glifów upuszczonych na kod %1 sięgałoby do kodu %2: kod %3 się nie mieści (kody kończą się na 255); nic nie upuszczono</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Language</source>

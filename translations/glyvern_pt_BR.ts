@@ -48,6 +48,492 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Invalid picture size: %1 × %2 pixels</source>
+        <translation>Tamanho de imagem inválido: %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; pictures needing more than 256 MiB of memory are not supported</source>
+        <translation>A imagem tem %1 × %2 pixels; imagens que precisam de mais de 256 MiB de memória não são suportadas</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>bit fields</source>
+        <translation>campos de bits</translation>
+    </message>
+    <message>
+        <source>alpha bit fields</source>
+        <translation>campos de bits alfa</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>tipo %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per pixel</source>
+        <translation>
+            <numerusform>%n bit por pixel</numerusform>
+            <numerusform>%n bits por pixel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap compression: %1</source>
+        <translation>Compressão de bitmap não suportada: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap depth: %1</source>
+        <translation>Profundidade de bitmap não suportada: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap: %1 compression at %2</source>
+        <translation>Bitmap não suportado: compressão %1 em %2</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap header size: %1 bytes</source>
+        <translation>Tamanho de cabeçalho de bitmap não suportado: %1 bytes</translation>
+    </message>
+    <message>
+        <source>Picture is too large for a BMP file</source>
+        <translation>A imagem é grande demais para um arquivo BMP</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não é possível abrir o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Não é possível abrir o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Não é possível criar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não é possível criar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: %2</source>
+        <translation>Não é possível ler o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>Não é possível gravar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2; the file may now be incomplete</source>
+        <translation>Não é possível gravar o arquivo %1: %2; o arquivo pode ter ficado incompleto</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erro de leitura do fluxo</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>A imagem bitmap não é válida</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid: %1</source>
+        <translation>A imagem PNG não é válida: %1</translation>
+    </message>
+    <message>
+        <source>PNG picture is too large: pictures needing more than 256 MiB of memory are not supported</source>
+        <translation>A imagem PNG é grande demais: imagens que precisam de mais de 256 MiB de memória não são suportadas</translation>
+    </message>
+    <message>
+        <source>PNG file has a chunk larger than %1 MiB, which is not supported</source>
+        <translation>O arquivo PNG tem um bloco maior que %1 MiB, o que não é suportado</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written as PNG: %1</source>
+        <translation>Não é possível gravar a imagem como PNG: %1</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels cannot be written as PNG</source>
+        <translation>Uma imagem de %1 × %2 pixels não pode ser gravada como PNG</translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; a glyph can be at most %3 × %4</source>
+        <translation>A imagem tem %1 × %2 pixels; um glifo pode ter no máximo %3 × %4</translation>
+    </message>
+    <message>
+        <source>A sheet cell can be at most %1 × %2 pixels, not %3 × %4</source>
+        <translation>Uma célula da folha pode ter no máximo %1 × %2 pixels, não %3 × %4</translation>
+    </message>
+    <message>
+        <source>A sheet cell of this set must be at least %1 × %2 pixels, not %3 × %4</source>
+        <translation>Uma célula da folha deste conjunto deve ter pelo menos %1 × %2 pixels, não %3 × %4</translation>
+    </message>
+    <message>
+        <source>This set uses every colour, so a sheet has none left for outside its glyphs</source>
+        <translation>Este conjunto usa todas as cores, então não sobra nenhuma para a folha fora dos glifos</translation>
+    </message>
+    <message>
+        <source>%1: the glyph of code %2 would be %3 × %4 pixels; a glyph can be at most %5 × %6</source>
+        <translation>%1: o glifo do código %2 teria %3 × %4 pixels; um glifo pode ter no máximo %5 × %6</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; a sheet must be 16 columns × 14 rows of equal cells of at most %4 × %5 pixels (a multiple of 16 wide and of 14 high)</source>
+        <translation>%1 tem %2 × %3 pixels; uma folha deve ter 16 colunas × 14 linhas de células iguais de no máximo %4 × %5 pixels (largura múltipla de 16 e altura múltipla de 14)</translation>
+    </message>
+    <message>
+        <source>%1: the bottom-right pixel (in the cell of code %2), which gives the colour outside the glyphs, is transparent or black, which glyphs use too; it must be a colour of its own</source>
+        <translation>%1: o pixel inferior direito (na célula do código %2), que dá a cor fora dos glifos, é transparente ou preto, cores que os glifos também usam; ele deve ter uma cor exclusiva</translation>
+    </message>
+    <message>
+        <source>The recolouring needs a FROM=TO pair</source>
+        <translation>A recoloração precisa de um par FROM=TO</translation>
+    </message>
+    <message>
+        <source>A recolouring&apos;s FROM must be 0x0000 to 0x7fff, not %1</source>
+        <translation>O FROM de uma recoloração deve ser de 0x0000 a 0x7fff, não %1</translation>
+    </message>
+    <message>
+        <source>A recolouring&apos;s TO must be 0x0000 to 0x7fff, not %1</source>
+        <translation>O TO de uma recoloração deve ser de 0x0000 a 0x7fff, não %1</translation>
+    </message>
+    <message>
+        <source>The recolouring cannot recolour 0x0000, which is transparent and stays so</source>
+        <translation>A recoloração não pode recolorir 0x0000, que é transparente e continua assim</translation>
+    </message>
+    <message>
+        <source>The recolouring recolours %1 twice</source>
+        <translation>A recoloração recolore %1 duas vezes</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, as %1 %3</source>
+        <translation>%1 precisa de %2, como em %1 %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, as %1 %3, not &apos;%4&apos;</source>
+        <translation>%1 recebe %2, como em %1 %3, não &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a colour; write #RRGGBB or a 5-5-5 word as 0x7FFF</source>
+        <translation>%1: &apos;%2&apos; não é uma cor; escreva #RRGGBB ou uma palavra 5-5-5 como 0x7FFF</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an operation; the operations are shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x and recolour</source>
+        <translation>&apos;%1&apos; não é uma operação; as operações são shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x e recolour</translation>
+    </message>
+    <message>
+        <source>Code %1 would be %2x%3 pixels after %4, more than the 255 a glyph&apos;s side can be</source>
+        <translation>O código %1 teria %2x%3 pixels após %4, mais que os 255 que o lado de um glifo pode ter</translation>
+    </message>
+    <message>
+        <source>The shift&apos;s DX must be %1 to %2, not %3</source>
+        <translation>O DX do deslocamento deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The shift&apos;s DY must be %1 to %2, not %3</source>
+        <translation>O DY do deslocamento deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s left must be %1 to %2, not %3</source>
+        <translation>A margem esquerda deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s top must be %1 to %2, not %3</source>
+        <translation>A margem superior deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s right must be %1 to %2, not %3</source>
+        <translation>A margem direita deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s bottom must be %1 to %2, not %3</source>
+        <translation>A margem inferior deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The outline&apos;s width must be %1 to %2, not %3</source>
+        <translation>A largura do contorno deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The outline&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
+        <translation>A cor do contorno deve ser de 0x0000 a 0x7fff, não %1</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s DX must be %1 to %2, not %3</source>
+        <translation>O DX da sombra deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s DY must be %1 to %2, not %3</source>
+        <translation>O DY da sombra deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
+        <translation>A cor da sombra deve ser de 0x0000 a 0x7fff, não %1</translation>
+    </message>
+    <message>
+        <source>The italic&apos;s K must be %1 to %2, not %3</source>
+        <translation>O K do itálico deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The scale must be %1 to %2, not %3</source>
+        <translation>A escala deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour: colours are 0x0000 to 0x7fff, and each pixel keeps its own bit 15</source>
+        <translation>&apos;%1&apos; não é uma cor: as cores vão de 0x0000 a 0x7fff, e cada pixel mantém seu próprio bit 15</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour written as 0x7fff or #rrggbb</source>
+        <translation>&apos;%1&apos; não é uma cor escrita como 0x7fff ou #rrggbb</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a FROM=TO pair such as 0x7fff=0x7c00 or #ffffff=#ffd700</source>
+        <translation>&apos;%1&apos; não é um par FROM=TO como 0x7fff=0x7c00 ou #ffffff=#ffd700</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; recolours 0x0000, which is transparent and stays so</source>
+        <translation>&apos;%1&apos; recolore 0x0000, que é transparente e continua assim</translation>
+    </message>
+    <message>
+        <source>colour %1 is recoloured twice (&apos;%2&apos; and &apos;%3&apos;)</source>
+        <translation>a cor %1 é recolorida duas vezes (&apos;%2&apos; e &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>the font cannot be drawn at %1 pixels</source>
+        <translation>a fonte não pode ser desenhada em %1 pixels</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>cannot start FreeType</source>
+        <translation>não é possível iniciar o FreeType</translation>
+    </message>
+    <message>
+        <source>%1 has no face %2</source>
+        <translation>%1 não tem a face %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a font FreeType can read</source>
+        <translation>%1 não é uma fonte que o FreeType consiga ler</translation>
+    </message>
+    <message>
+        <source>%1 is a bitmap font without a size FreeType can select</source>
+        <translation>%1 é uma fonte bitmap sem um tamanho que o FreeType possa selecionar</translation>
+    </message>
+    <message>
+        <source>%1 has no Unicode character map</source>
+        <translation>%1 não tem mapa de caracteres Unicode</translation>
+    </message>
+    <message>
+        <source>The pixel size must be %1 to %2, not %3</source>
+        <translation>O tamanho em pixels deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>%1 has bitmaps at %2 pixels only, not at %3</source>
+        <translation>%1 tem bitmaps apenas em %2 pixels, não em %3</translation>
+    </message>
+    <message>
+        <source>fontconfig cannot load its configuration</source>
+        <translation>o fontconfig não consegue carregar sua configuração</translation>
+    </message>
+    <message>
+        <source>fontconfig cannot read the font name &quot;%1&quot;</source>
+        <translation>o fontconfig não consegue ler o nome de fonte &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No font matches &quot;%1&quot;</source>
+        <translation>Nenhuma fonte corresponde a &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No font of the family &quot;%1&quot; is installed; fontconfig matched %2 %3 (%4) instead</source>
+        <translation>Nenhuma fonte da família &quot;%1&quot; está instalada; o fontconfig escolheu %2 %3 (%4) no lugar</translation>
+    </message>
+    <message>
+        <source>%1 (FreeType error %2: %3)</source>
+        <translation>%1 (erro do FreeType %2: %3)</translation>
+    </message>
+    <message>
+        <source>The outline must be %1 to %2, not %3</source>
+        <translation>O contorno deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s x offset must be %1 to %2, not %3</source>
+        <translation>O deslocamento x da sombra deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s y offset must be %1 to %2, not %3</source>
+        <translation>O deslocamento y da sombra deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The face index must be 0 or more, not %1</source>
+        <translation>O índice da face deve ser 0 ou mais, não %1</translation>
+    </message>
+    <message>
+        <source>The line height must be %1 to %2, not %3</source>
+        <translation>A altura da linha deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The baseline must be %1 to %2, not %3</source>
+        <translation>A linha de base deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The first code of the range must be %1 to %2, not %3</source>
+        <translation>O primeiro código do intervalo deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>The last code of the range must be %1 to %2, not %3</source>
+        <translation>O último código do intervalo deve ser de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>cannot draw character %1</source>
+        <translation>não é possível desenhar o caractere %1</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; the largest size that fits is %5</source>
+        <translation>Em %1 pixels, %2 gera glifos de %3 pixels, mais que %4; o maior tamanho que cabe é %5</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; none of its sizes fits</source>
+        <translation>Em %1 pixels, %2 gera glifos de %3 pixels, mais que %4; nenhum dos seus tamanhos cabe</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; no size from %5 fits</source>
+        <translation>Em %1 pixels, %2 gera glifos de %3 pixels, mais que %4; nenhum tamanho a partir de %5 cabe</translation>
+    </message>
+    <message>
+        <source>cannot convert a glyph&apos;s picture</source>
+        <translation>não é possível converter a imagem de um glifo</translation>
+    </message>
+    <message>
+        <source>No font of the family &quot;%1&quot; is installed</source>
+        <translation>Nenhuma fonte da família &quot;%1&quot; está instalada</translation>
+    </message>
+    <message>
+        <source>it ends inside its mark at byte %1</source>
+        <translation>termina no meio da marca, no byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside its version at byte %1</source>
+        <translation>termina no meio da versão, no byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s name at byte %1</source>
+        <translation>termina no meio do nome do arquivo, no byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s size at byte %1</source>
+        <translation>termina no meio do tamanho do arquivo, no byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s time at byte %1</source>
+        <translation>termina no meio da hora do arquivo, no byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the point&apos;s time at byte %1</source>
+        <translation>termina no meio da hora do ponto, no byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the point&apos;s number at byte %1</source>
+        <translation>termina no meio do número do ponto, no byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the glyph count at byte %1</source>
+        <translation>termina no meio da contagem de glifos, no byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the header count at byte %1</source>
+        <translation>termina no meio da contagem de cabeçalhos, no byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a glyph at byte %1</source>
+        <translation>termina no meio de um glifo, no byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a glyph&apos;s pixels at byte %1</source>
+        <translation>termina no meio dos pixels de um glifo, no byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a header at byte %1</source>
+        <translation>termina no meio de um cabeçalho, no byte %1</translation>
+    </message>
+    <message>
+        <source>it ends inside its check sum at byte %1</source>
+        <translation>termina no meio da soma de verificação, no byte %1</translation>
+    </message>
+    <message>
+        <source>a glyph or header record names set %1, index %2</source>
+        <translation>um registro de glifo ou cabeçalho indica o conjunto %1, índice %2</translation>
+    </message>
+    <message>
+        <source>Glyph %1 of set %2 holds %3 pixels for its size of %4</source>
+        <translation>O glifo %1 do conjunto %2 contém %3 pixels para o tamanho %4</translation>
+    </message>
+    <message>
+        <source>it is no recovery point</source>
+        <translation>não é um ponto de recuperação</translation>
+    </message>
+    <message>
+        <source>it is of version %1; this editor reads version %2</source>
+        <translation>é da versão %1; este editor lê a versão %2</translation>
+    </message>
+    <message>
+        <source>%1 glyphs cannot fit in the %2 bytes left</source>
+        <translation>%1 glifos não cabem nos %2 bytes restantes</translation>
+    </message>
+    <message>
+        <source>%1 headers cannot fit in the %2 bytes left</source>
+        <translation>%1 cabeçalhos não cabem nos %2 bytes restantes</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its end</source>
+        <translation>há %1 bytes após o fim</translation>
+    </message>
+    <message>
+        <source>its check sum does not match its bytes</source>
+        <translation>a soma de verificação não confere com os bytes</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 for recovery: %2</source>
+        <translation>Não é possível copiar %1 para recuperação: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 for recovery: it changed while it was being copied</source>
+        <translation>Não é possível copiar %1 para recuperação: o arquivo mudou enquanto era copiado</translation>
+    </message>
+    <message>
+        <source>Cannot keep a recovery point of %1: the file changed after it was loaded</source>
+        <translation>Não é possível manter um ponto de recuperação de %1: o arquivo mudou depois de ser carregado</translation>
+    </message>
+    <message>
+        <source>Cannot make a recovery folder in %1</source>
+        <translation>Não é possível criar uma pasta de recuperação em %1</translation>
+    </message>
+    <message>
+        <source>its copy of the original font file is missing</source>
+        <translation>falta a cópia do arquivo de fonte original</translation>
+    </message>
+    <message>
+        <source>its copy of the original font file is incomplete (%1 of %2 bytes)</source>
+        <translation>a cópia do arquivo de fonte original está incompleta (%1 de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>its recovery data is damaged (%1)</source>
+        <translation>os dados de recuperação estão danificados (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot recover %1: %2</source>
+        <translation>Não é possível recuperar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -1413,10 +1899,6 @@ especial para o projeto de Orlesk:</translation>
             <numerusform>%n glifo solto no código %1 iria até o código %2: o código %3 não cabe (os códigos vão até 255); nada foi solto</numerusform>
             <numerusform>%n glifos soltos no código %1 iriam até o código %2: o código %3 não cabe (os códigos vão até 255); nada foi solto</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Language</source>

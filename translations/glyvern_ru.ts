@@ -48,6 +48,493 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Invalid picture size: %1 × %2 pixels</source>
+        <translation>Недопустимый размер изображения: %1 × %2 пикс.</translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; pictures needing more than 256 MiB of memory are not supported</source>
+        <translation>Изображение размером %1 × %2 пикс.; изображения, требующие более 256 МиБ памяти, не поддерживаются</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>bit fields</source>
+        <translation>битовые поля</translation>
+    </message>
+    <message>
+        <source>alpha bit fields</source>
+        <translation>битовые поля с альфа-каналом</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>тип %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per pixel</source>
+        <translation>
+            <numerusform>%n бит на пиксель</numerusform>
+            <numerusform>%n бита на пиксель</numerusform>
+            <numerusform>%n бит на пиксель</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap compression: %1</source>
+        <translation>Неподдерживаемое сжатие BMP: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap depth: %1</source>
+        <translation>Неподдерживаемая глубина цвета BMP: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap: %1 compression at %2</source>
+        <translation>Неподдерживаемый BMP: сжатие %1 при %2</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap header size: %1 bytes</source>
+        <translation>Неподдерживаемый размер заголовка BMP: %1 байт</translation>
+    </message>
+    <message>
+        <source>Picture is too large for a BMP file</source>
+        <translation>Изображение слишком велико для файла BMP</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Не удаётся открыть файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Не удаётся создать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: %2</source>
+        <translation>Не удаётся прочитать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>Не удаётся записать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2; the file may now be incomplete</source>
+        <translation>Не удаётся записать файл %1: %2; файл может оказаться неполным</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Ошибка чтения потока</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Недопустимое изображение BMP</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid: %1</source>
+        <translation>Недопустимое изображение PNG: %1</translation>
+    </message>
+    <message>
+        <source>PNG picture is too large: pictures needing more than 256 MiB of memory are not supported</source>
+        <translation>Изображение PNG слишком велико: изображения, требующие более 256 МиБ памяти, не поддерживаются</translation>
+    </message>
+    <message>
+        <source>PNG file has a chunk larger than %1 MiB, which is not supported</source>
+        <translation>В файле PNG есть блок больше %1 МиБ; такие блоки не поддерживаются</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written as PNG: %1</source>
+        <translation>Не удаётся записать изображение в PNG: %1</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels cannot be written as PNG</source>
+        <translation>Изображение размером %1 × %2 пикс. нельзя записать в PNG</translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; a glyph can be at most %3 × %4</source>
+        <translation>Изображение размером %1 × %2 пикс.; глиф может быть не больше %3 × %4</translation>
+    </message>
+    <message>
+        <source>A sheet cell can be at most %1 × %2 pixels, not %3 × %4</source>
+        <translation>Ячейка листа может быть не больше %1 × %2 пикс., а не %3 × %4</translation>
+    </message>
+    <message>
+        <source>A sheet cell of this set must be at least %1 × %2 pixels, not %3 × %4</source>
+        <translation>Ячейка листа этого набора должна быть не меньше %1 × %2 пикс., а не %3 × %4</translation>
+    </message>
+    <message>
+        <source>This set uses every colour, so a sheet has none left for outside its glyphs</source>
+        <translation>Этот набор использует все цвета, и для фона листа вне глифов не остаётся свободного цвета</translation>
+    </message>
+    <message>
+        <source>%1: the glyph of code %2 would be %3 × %4 pixels; a glyph can be at most %5 × %6</source>
+        <translation>%1: глиф с кодом %2 получился бы размером %3 × %4 пикс.; глиф может быть не больше %5 × %6</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; a sheet must be 16 columns × 14 rows of equal cells of at most %4 × %5 pixels (a multiple of 16 wide and of 14 high)</source>
+        <translation>Размер %1 — %2 × %3 пикс.; лист должен состоять из 16 столбцов × 14 строк одинаковых ячеек не больше %4 × %5 пикс. (ширина кратна 16, высота кратна 14)</translation>
+    </message>
+    <message>
+        <source>%1: the bottom-right pixel (in the cell of code %2), which gives the colour outside the glyphs, is transparent or black, which glyphs use too; it must be a colour of its own</source>
+        <translation>%1: правый нижний пиксель (в ячейке кода %2), задающий цвет фона вне глифов, прозрачный или чёрный, а эти цвета используются и в глифах; он должен быть отдельного цвета</translation>
+    </message>
+    <message>
+        <source>The recolouring needs a FROM=TO pair</source>
+        <translation>Для перекраски нужна пара FROM=TO</translation>
+    </message>
+    <message>
+        <source>A recolouring&apos;s FROM must be 0x0000 to 0x7fff, not %1</source>
+        <translation>FROM в перекраске должно быть от 0x0000 до 0x7fff, а не %1</translation>
+    </message>
+    <message>
+        <source>A recolouring&apos;s TO must be 0x0000 to 0x7fff, not %1</source>
+        <translation>TO в перекраске должно быть от 0x0000 до 0x7fff, а не %1</translation>
+    </message>
+    <message>
+        <source>The recolouring cannot recolour 0x0000, which is transparent and stays so</source>
+        <translation>Перекраска не может изменить 0x0000: этот цвет прозрачный и остаётся таким</translation>
+    </message>
+    <message>
+        <source>The recolouring recolours %1 twice</source>
+        <translation>Перекраска меняет цвет %1 дважды</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, as %1 %3</source>
+        <translation>%1 требует %2, например: %1 %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, as %1 %3, not &apos;%4&apos;</source>
+        <translation>%1 принимает %2, например: %1 %3, а не «%4»</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a colour; write #RRGGBB or a 5-5-5 word as 0x7FFF</source>
+        <translation>%1: «%2» — не цвет; укажите #RRGGBB или слово 5-5-5 вида 0x7FFF</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an operation; the operations are shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x and recolour</source>
+        <translation>«%1» — не операция; доступные операции: shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x и recolour</translation>
+    </message>
+    <message>
+        <source>Code %1 would be %2x%3 pixels after %4, more than the 255 a glyph&apos;s side can be</source>
+        <translation>После %4 код %1 получился бы размером %2x%3 пикс., а сторона глифа может быть не больше 255</translation>
+    </message>
+    <message>
+        <source>The shift&apos;s DX must be %1 to %2, not %3</source>
+        <translation>DX сдвига должно быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The shift&apos;s DY must be %1 to %2, not %3</source>
+        <translation>DY сдвига должно быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s left must be %1 to %2, not %3</source>
+        <translation>Поле слева должно быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s top must be %1 to %2, not %3</source>
+        <translation>Поле сверху должно быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s right must be %1 to %2, not %3</source>
+        <translation>Поле справа должно быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The padding&apos;s bottom must be %1 to %2, not %3</source>
+        <translation>Поле снизу должно быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The outline&apos;s width must be %1 to %2, not %3</source>
+        <translation>Ширина обводки должна быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The outline&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
+        <translation>Цвет обводки должен быть от 0x0000 до 0x7fff, а не %1</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s DX must be %1 to %2, not %3</source>
+        <translation>DX тени должно быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s DY must be %1 to %2, not %3</source>
+        <translation>DY тени должно быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
+        <translation>Цвет тени должен быть от 0x0000 до 0x7fff, а не %1</translation>
+    </message>
+    <message>
+        <source>The italic&apos;s K must be %1 to %2, not %3</source>
+        <translation>K курсива должно быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The scale must be %1 to %2, not %3</source>
+        <translation>Масштаб должен быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour: colours are 0x0000 to 0x7fff, and each pixel keeps its own bit 15</source>
+        <translation>«%1» — не цвет: цвета задаются от 0x0000 до 0x7fff, а бит 15 каждого пикселя сохраняется</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour written as 0x7fff or #rrggbb</source>
+        <translation>«%1» — не цвет в записи 0x7fff или #rrggbb</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a FROM=TO pair such as 0x7fff=0x7c00 or #ffffff=#ffd700</source>
+        <translation>«%1» — не пара FROM=TO вида 0x7fff=0x7c00 или #ffffff=#ffd700</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; recolours 0x0000, which is transparent and stays so</source>
+        <translation>«%1» перекрашивает 0x0000, а этот цвет прозрачный и остаётся таким</translation>
+    </message>
+    <message>
+        <source>colour %1 is recoloured twice (&apos;%2&apos; and &apos;%3&apos;)</source>
+        <translation>цвет %1 перекрашивается дважды («%2» и «%3»)</translation>
+    </message>
+    <message>
+        <source>the font cannot be drawn at %1 pixels</source>
+        <translation>шрифт нельзя отрисовать размером %1 пикс.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>cannot start FreeType</source>
+        <translation>не удаётся запустить FreeType</translation>
+    </message>
+    <message>
+        <source>%1 has no face %2</source>
+        <translation>в %1 нет начертания %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a font FreeType can read</source>
+        <translation>%1 — не шрифт, который может прочитать FreeType</translation>
+    </message>
+    <message>
+        <source>%1 is a bitmap font without a size FreeType can select</source>
+        <translation>%1 — растровый шрифт без размера, который FreeType может выбрать</translation>
+    </message>
+    <message>
+        <source>%1 has no Unicode character map</source>
+        <translation>в %1 нет таблицы символов Unicode</translation>
+    </message>
+    <message>
+        <source>The pixel size must be %1 to %2, not %3</source>
+        <translation>Размер в пикселях должен быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 has bitmaps at %2 pixels only, not at %3</source>
+        <translation>В %1 есть растры только размером %2 пикс., а не %3</translation>
+    </message>
+    <message>
+        <source>fontconfig cannot load its configuration</source>
+        <translation>fontconfig не удаётся загрузить свою конфигурацию</translation>
+    </message>
+    <message>
+        <source>fontconfig cannot read the font name &quot;%1&quot;</source>
+        <translation>fontconfig не удаётся разобрать имя шрифта «%1»</translation>
+    </message>
+    <message>
+        <source>No font matches &quot;%1&quot;</source>
+        <translation>Нет шрифта, соответствующего «%1»</translation>
+    </message>
+    <message>
+        <source>No font of the family &quot;%1&quot; is installed; fontconfig matched %2 %3 (%4) instead</source>
+        <translation>Шрифт семейства «%1» не установлен; fontconfig подобрал вместо него %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 (FreeType error %2: %3)</source>
+        <translation>%1 (ошибка FreeType %2: %3)</translation>
+    </message>
+    <message>
+        <source>The outline must be %1 to %2, not %3</source>
+        <translation>Обводка должна быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s x offset must be %1 to %2, not %3</source>
+        <translation>Смещение тени по x должно быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The shadow&apos;s y offset must be %1 to %2, not %3</source>
+        <translation>Смещение тени по y должно быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The face index must be 0 or more, not %1</source>
+        <translation>Номер начертания должен быть не меньше 0, а не %1</translation>
+    </message>
+    <message>
+        <source>The line height must be %1 to %2, not %3</source>
+        <translation>Высота строки должна быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The baseline must be %1 to %2, not %3</source>
+        <translation>Базовая линия должна быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The first code of the range must be %1 to %2, not %3</source>
+        <translation>Первый код диапазона должен быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>The last code of the range must be %1 to %2, not %3</source>
+        <translation>Последний код диапазона должен быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>cannot draw character %1</source>
+        <translation>не удаётся отрисовать символ %1</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; the largest size that fits is %5</source>
+        <translation>При размере %1 пикс. %2 даёт глифы в %3 пикс., больше %4; наибольший подходящий размер — %5</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; none of its sizes fits</source>
+        <translation>При размере %1 пикс. %2 даёт глифы в %3 пикс., больше %4; ни один из его размеров не подходит</translation>
+    </message>
+    <message>
+        <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; no size from %5 fits</source>
+        <translation>При размере %1 пикс. %2 даёт глифы в %3 пикс., больше %4; не подходит ни один размер от %5</translation>
+    </message>
+    <message>
+        <source>cannot convert a glyph&apos;s picture</source>
+        <translation>не удаётся преобразовать изображение глифа</translation>
+    </message>
+    <message>
+        <source>No font of the family &quot;%1&quot; is installed</source>
+        <translation>Шрифт семейства «%1» не установлен</translation>
+    </message>
+    <message>
+        <source>it ends inside its mark at byte %1</source>
+        <translation>данные обрываются внутри метки на байте %1</translation>
+    </message>
+    <message>
+        <source>it ends inside its version at byte %1</source>
+        <translation>данные обрываются внутри номера версии на байте %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s name at byte %1</source>
+        <translation>данные обрываются внутри имени файла на байте %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s size at byte %1</source>
+        <translation>данные обрываются внутри размера файла на байте %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the file&apos;s time at byte %1</source>
+        <translation>данные обрываются внутри времени файла на байте %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the point&apos;s time at byte %1</source>
+        <translation>данные обрываются внутри времени точки на байте %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the point&apos;s number at byte %1</source>
+        <translation>данные обрываются внутри номера точки на байте %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the glyph count at byte %1</source>
+        <translation>данные обрываются внутри числа глифов на байте %1</translation>
+    </message>
+    <message>
+        <source>it ends inside the header count at byte %1</source>
+        <translation>данные обрываются внутри числа заголовков на байте %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a glyph at byte %1</source>
+        <translation>данные обрываются внутри глифа на байте %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a glyph&apos;s pixels at byte %1</source>
+        <translation>данные обрываются внутри пикселей глифа на байте %1</translation>
+    </message>
+    <message>
+        <source>it ends inside a header at byte %1</source>
+        <translation>данные обрываются внутри заголовка на байте %1</translation>
+    </message>
+    <message>
+        <source>it ends inside its check sum at byte %1</source>
+        <translation>данные обрываются внутри контрольной суммы на байте %1</translation>
+    </message>
+    <message>
+        <source>a glyph or header record names set %1, index %2</source>
+        <translation>запись глифа или заголовка указывает на набор %1, индекс %2</translation>
+    </message>
+    <message>
+        <source>Glyph %1 of set %2 holds %3 pixels for its size of %4</source>
+        <translation>Глиф %1 набора %2 содержит пикселей: %3, что не соответствует его размеру %4</translation>
+    </message>
+    <message>
+        <source>it is no recovery point</source>
+        <translation>это не точка восстановления</translation>
+    </message>
+    <message>
+        <source>it is of version %1; this editor reads version %2</source>
+        <translation>у неё версия %1, а этот редактор читает версию %2</translation>
+    </message>
+    <message>
+        <source>%1 glyphs cannot fit in the %2 bytes left</source>
+        <translation>глифы (%1) не помещаются в оставшиеся %2 байт</translation>
+    </message>
+    <message>
+        <source>%1 headers cannot fit in the %2 bytes left</source>
+        <translation>заголовки (%1) не помещаются в оставшиеся %2 байт</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its end</source>
+        <translation>после её конца идут лишние данные (%1 байт)</translation>
+    </message>
+    <message>
+        <source>its check sum does not match its bytes</source>
+        <translation>контрольная сумма не совпадает с данными</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 for recovery: %2</source>
+        <translation>Не удаётся скопировать %1 для восстановления: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 for recovery: it changed while it was being copied</source>
+        <translation>Не удаётся скопировать %1 для восстановления: файл изменился во время копирования</translation>
+    </message>
+    <message>
+        <source>Cannot keep a recovery point of %1: the file changed after it was loaded</source>
+        <translation>Не удаётся сохранить точку восстановления для %1: файл изменился после загрузки</translation>
+    </message>
+    <message>
+        <source>Cannot make a recovery folder in %1</source>
+        <translation>Не удаётся создать папку восстановления в %1</translation>
+    </message>
+    <message>
+        <source>its copy of the original font file is missing</source>
+        <translation>отсутствует её копия исходного файла шрифтов</translation>
+    </message>
+    <message>
+        <source>its copy of the original font file is incomplete (%1 of %2 bytes)</source>
+        <translation>её копия исходного файла шрифтов неполная (%1 из %2 байт)</translation>
+    </message>
+    <message>
+        <source>its recovery data is damaged (%1)</source>
+        <translation>её данные восстановления повреждены (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot recover %1: %2</source>
+        <translation>Не удаётся восстановить %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -1426,10 +1913,6 @@ special for Orlesk`s project:</source>
             <numerusform>%n глифа, вставленные с кода %1, заняли бы коды до %2: кода %3 нет (коды идут до 255); ничего не вставлено</numerusform>
             <numerusform>%n глифов, вставленных с кода %1, заняли бы коды до %2: кода %3 нет (коды идут до 255); ничего не вставлено</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Language</source>

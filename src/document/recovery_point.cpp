@@ -69,9 +69,36 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-[[noreturn]] void damaged(const std::string& why) {
-    throw Error(why);
+[[noreturn]] void damaged(Message why) {
+    throw Error(std::move(why));
 }
+
+// Where the bytes can end, each a whole reason with the byte count as %1.
+namespace inside {
+constexpr const char* Mark = QT_TRANSLATE_NOOP("Messages", "it ends inside its mark at byte %1");
+constexpr const char* Version =
+    QT_TRANSLATE_NOOP("Messages", "it ends inside its version at byte %1");
+constexpr const char* FileName =
+    QT_TRANSLATE_NOOP("Messages", "it ends inside the file's name at byte %1");
+constexpr const char* FileSize =
+    QT_TRANSLATE_NOOP("Messages", "it ends inside the file's size at byte %1");
+constexpr const char* FileTime =
+    QT_TRANSLATE_NOOP("Messages", "it ends inside the file's time at byte %1");
+constexpr const char* PointTime =
+    QT_TRANSLATE_NOOP("Messages", "it ends inside the point's time at byte %1");
+constexpr const char* PointNumber =
+    QT_TRANSLATE_NOOP("Messages", "it ends inside the point's number at byte %1");
+constexpr const char* GlyphCount =
+    QT_TRANSLATE_NOOP("Messages", "it ends inside the glyph count at byte %1");
+constexpr const char* HeaderCount =
+    QT_TRANSLATE_NOOP("Messages", "it ends inside the header count at byte %1");
+constexpr const char* Glyph = QT_TRANSLATE_NOOP("Messages", "it ends inside a glyph at byte %1");
+constexpr const char* GlyphPixels =
+    QT_TRANSLATE_NOOP("Messages", "it ends inside a glyph's pixels at byte %1");
+constexpr const char* Header = QT_TRANSLATE_NOOP("Messages", "it ends inside a header at byte %1");
+constexpr const char* CheckSum =
+    QT_TRANSLATE_NOOP("Messages", "it ends inside its check sum at byte %1");
+} // namespace inside
 
 // Reads the point's fields, every length checked against what is left, so that no count in
 // damaged bytes can make a read run past the end or an allocation larger than the bytes.
@@ -80,20 +107,21 @@ public:
     Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
     size_t left() const { return size_ - at_; }
     size_t at() const { return at_; }
-    const uint8_t* take(size_t size, const char* what) {
+    // endsInside: one of the inside:: reasons.
+    const uint8_t* take(size_t size, const char* endsInside) {
         if (size > left())
-            damaged(std::string("it ends inside ") + what + " at byte " + std::to_string(size_));
+            damaged(Message(endsInside).arg(size_));
         const uint8_t* p = data_ + at_;
         at_ += size;
         return p;
     }
-    uint8_t u8(const char* what) { return *take(1, what); }
-    uint32_t u32(const char* what) { return static_cast<uint32_t>(number(4, what)); }
-    uint64_t u64(const char* what) { return number(8, what); }
+    uint8_t u8(const char* endsInside) { return *take(1, endsInside); }
+    uint32_t u32(const char* endsInside) { return static_cast<uint32_t>(number(4, endsInside)); }
+    uint64_t u64(const char* endsInside) { return number(8, endsInside); }
 
 private:
-    uint64_t number(int size, const char* what) {
-        const uint8_t* p = take(static_cast<size_t>(size), what);
+    uint64_t number(int size, const char* endsInside) {
+        const uint8_t* p = take(static_cast<size_t>(size), endsInside);
         uint64_t v = 0;
         for (int i = size - 1; i >= 0; --i)
             v = (v << 8) | p[i];
@@ -104,25 +132,27 @@ private:
     size_t at_ = 0;
 };
 
-void checkCount(uint64_t count, size_t recordBytes, size_t left, const char* what) {
+// englishTemplate: "%1 ... cannot fit in the %2 bytes left", the count and the bytes left.
+void checkCount(uint64_t count, size_t recordBytes, size_t left, const char* englishTemplate) {
     if (count > left / recordBytes)
-        damaged(std::to_string(count) + " " + what + " cannot fit in the " + std::to_string(left) +
-                " bytes left");
+        damaged(Message(englishTemplate).arg(count).arg(left));
 }
 
 void checkPlace(uint8_t set, int index) {
     if (set >= SetCount || index >= CharacterCount)
-        damaged("a glyph or header record names set " + std::to_string(set) + ", index " +
-                std::to_string(index));
+        damaged(Message(QT_TRANSLATE_NOOP("Messages",
+                                          "a glyph or header record names set %1, index %2"))
+                    .arg(set)
+                    .arg(index));
 }
 
 TCharacter readGlyph(Input& in) {
     TCharacter c;
-    c.Width = in.u8("a glyph");
-    c.Height = in.u8("a glyph");
-    c.Extra = in.u8("a glyph");
+    c.Width = in.u8(inside::Glyph);
+    c.Height = in.u8(inside::Glyph);
+    c.Extra = in.u8(inside::Glyph);
     const size_t count = pixelCount(c);
-    const uint8_t* p = in.take(count * 2, "a glyph's pixels");
+    const uint8_t* p = in.take(count * 2, inside::GlyphPixels);
     c.Pixels.resize(count);
     for (size_t i = 0; i < count; ++i)
         c.Pixels[i] = static_cast<uint16_t>(p[2 * i] | (p[2 * i + 1] << 8));
@@ -151,9 +181,13 @@ std::vector<uint8_t> EncodeRecoveryPoint(const RecoveryPoint& point) {
     out.u32(static_cast<uint32_t>(point.headers.size()));
     for (const GlyphReplacement& g : point.glyphs) {
         if (pixelCount(g.glyph) != g.glyph.Pixels.size())
-            throw Error("Glyph " + std::to_string(g.index) + " of set " + std::to_string(g.set) +
-                        " holds " + std::to_string(g.glyph.Pixels.size()) +
-                        " pixels for its size of " + std::to_string(pixelCount(g.glyph)));
+            throw Error(
+                Message(QT_TRANSLATE_NOOP("Messages",
+                                          "Glyph %1 of set %2 holds %3 pixels for its size of %4"))
+                    .arg(g.index)
+                    .arg(g.set)
+                    .arg(g.glyph.Pixels.size())
+                    .arg(pixelCount(g.glyph)));
         for (uint8_t b : {g.set, g.index, g.glyph.Width, g.glyph.Height, g.glyph.Extra})
             out.u8(b);
         out.pixels(g.glyph.Pixels);
@@ -169,50 +203,54 @@ std::vector<uint8_t> EncodeRecoveryPoint(const RecoveryPoint& point) {
 RecoveryPoint DecodeRecoveryPoint(const uint8_t* data, size_t size) {
     Input in(data, size);
     if (size < Magic.size() ||
-        std::memcmp(in.take(Magic.size(), "its mark"), Magic.data(), Magic.size()) != 0)
-        damaged("it is no recovery point");
-    const uint32_t version = in.u32("its version");
+        std::memcmp(in.take(Magic.size(), inside::Mark), Magic.data(), Magic.size()) != 0)
+        damaged(Message(QT_TRANSLATE_NOOP("Messages", "it is no recovery point")));
+    const uint32_t version = in.u32(inside::Version);
     if (version != Version)
-        damaged("it is of version " + std::to_string(version) + "; this editor reads version " +
-                std::to_string(Version));
+        damaged(Message(QT_TRANSLATE_NOOP("Messages",
+                                          "it is of version %1; this editor reads version %2"))
+                    .arg(version)
+                    .arg(Version));
 
     RecoveryPoint point;
-    const uint32_t pathBytes = in.u32("the file's name");
-    const uint8_t* path = in.take(pathBytes, "the file's name");
+    const uint32_t pathBytes = in.u32(inside::FileName);
+    const uint8_t* path = in.take(pathBytes, inside::FileName);
     point.originalPath =
         QString::fromUtf8(reinterpret_cast<const char*>(path), static_cast<qsizetype>(pathBytes));
-    point.originalSize = in.u64("the file's size");
-    point.originalModified = static_cast<qint64>(in.u64("the file's time"));
+    point.originalSize = in.u64(inside::FileSize);
+    point.originalModified = static_cast<qint64>(in.u64(inside::FileTime));
     point.written =
-        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(in.u64("the point's time")), Qt::UTC);
-    point.number = in.u64("the point's number");
-    const uint32_t glyphs = in.u32("the glyph count");
-    const uint32_t headers = in.u32("the header count");
-    checkCount(glyphs, GlyphHeadBytes, in.left(), "glyphs");
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(in.u64(inside::PointTime)), Qt::UTC);
+    point.number = in.u64(inside::PointNumber);
+    const uint32_t glyphs = in.u32(inside::GlyphCount);
+    const uint32_t headers = in.u32(inside::HeaderCount);
+    checkCount(glyphs, GlyphHeadBytes, in.left(),
+               QT_TRANSLATE_NOOP("Messages", "%1 glyphs cannot fit in the %2 bytes left"));
     point.glyphs.reserve(glyphs);
     for (uint32_t i = 0; i < glyphs; ++i) {
         GlyphReplacement g;
-        g.set = in.u8("a glyph");
-        g.index = in.u8("a glyph");
+        g.set = in.u8(inside::Glyph);
+        g.index = in.u8(inside::Glyph);
         checkPlace(g.set, g.index);
         g.glyph = readGlyph(in);
         point.glyphs.push_back(std::move(g));
     }
-    checkCount(headers, HeaderBytes, in.left(), "headers");
+    checkCount(headers, HeaderBytes, in.left(),
+               QT_TRANSLATE_NOOP("Messages", "%1 headers cannot fit in the %2 bytes left"));
     point.headers.reserve(headers);
     for (uint32_t i = 0; i < headers; ++i) {
         HeaderReplacement h;
-        h.set = in.u8("a header");
-        h.header = in.u8("a header");
+        h.set = in.u8(inside::Header);
+        h.header = in.u8(inside::Header);
         checkPlace(h.set, 0);
         point.headers.push_back(h);
     }
     const size_t checked = in.at();
-    const uint32_t sum = in.u32("its check sum");
+    const uint32_t sum = in.u32(inside::CheckSum);
     if (in.left() != 0)
-        damaged(std::to_string(in.left()) + " bytes follow its end");
+        damaged(Message(QT_TRANSLATE_NOOP("Messages", "%1 bytes follow its end")).arg(in.left()));
     if (sum != crc32(data, checked))
-        damaged("its check sum does not match its bytes");
+        damaged(Message(QT_TRANSLATE_NOOP("Messages", "its check sum does not match its bytes")));
     return point;
 }
 

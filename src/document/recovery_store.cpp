@@ -1,6 +1,7 @@
 #include "document/recovery_store.h"
 
 #include "document/local_path.h"
+#include "document/message_text.h"
 #include "platform/errors.h"
 #include "platform/safe_file_writer.h"
 
@@ -45,13 +46,16 @@ void writeSafely(const QString& path, const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> readWhole(const QString& path) {
     QFile file(path);
+    const auto cannotRead = [&] {
+        return Error(Message(QT_TRANSLATE_NOOP("Messages", "Cannot read file %1: %2"))
+                         .arg(path.toStdString())
+                         .arg(file.errorString().toStdString()));
+    };
     if (!file.open(QIODevice::ReadOnly))
-        throw Error("Cannot read file " + path.toStdString() + ": " +
-                    file.errorString().toStdString());
+        throw cannotRead();
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw Error("Cannot read file " + path.toStdString() + ": " +
-                    file.errorString().toStdString());
+        throw cannotRead();
     return {bytes.begin(), bytes.end()};
 }
 
@@ -194,7 +198,7 @@ private:
                 return writePoint(*point);
             return std::nullopt;
         } catch (const std::exception& e) {
-            return QString::fromStdString(e.what());
+            return messageText(messageOf(e));
         }
     }
 
@@ -203,9 +207,13 @@ private:
             return;
         const QFileInfo before(path);
         QFile in(path);
+        const auto cannotCopy = [&] {
+            return Error(Message(QT_TRANSLATE_NOOP("Messages", "Cannot copy %1 for recovery: %2"))
+                             .arg(path.toStdString())
+                             .arg(in.errorString().toStdString()));
+        };
         if (!in.open(QIODevice::ReadOnly))
-            throw Error("Cannot copy " + path.toStdString() +
-                        " for recovery: " + in.errorString().toStdString());
+            throw cannotCopy();
         QDir().mkpath(folder_);
         // The point belongs to the copy it was made on.
         QFile::remove(inFolder(folder_, PointName));
@@ -219,16 +227,18 @@ private:
                 return; // the writer drops its temporary file
             chunk = in.read(CopyChunk);
             if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-                throw Error("Cannot copy " + path.toStdString() +
-                            " for recovery: " + in.errorString().toStdString());
+                throw cannotCopy();
             out.write(chunk.constData(), static_cast<size_t>(chunk.size()));
             copied += static_cast<uint64_t>(chunk.size());
         }
         const QFileInfo after(path);
         if (copied != static_cast<uint64_t>(before.size()) || after.size() != before.size() ||
             modifiedMs(after) != modifiedMs(before))
-            throw Error("Cannot copy " + path.toStdString() +
-                        " for recovery: it changed while it was being copied");
+            throw Error(
+                Message(QT_TRANSLATE_NOOP(
+                            "Messages",
+                            "Cannot copy %1 for recovery: it changed while it was being copied"))
+                    .arg(path.toStdString()));
         out.commit();
         copiedPath_ = path;
         copiedSize_ = copied;
@@ -247,9 +257,10 @@ private:
             point.originalModified = copiedModified_;
         } else if (ofOriginal && (point.originalSize != copiedSize_ ||
                                   point.originalModified != copiedModified_)) {
-            return QString(QStringLiteral("Cannot keep a recovery point of %1: the file changed "
-                                          "after it was loaded"))
-                .arg(point.originalPath);
+            return messageText(
+                Message(QT_TRANSLATE_NOOP("Messages", "Cannot keep a recovery point of %1: the "
+                                                      "file changed after it was loaded"))
+                    .arg(point.originalPath.toStdString()));
         }
         writeSafely(inFolder(folder_, PointName), EncodeRecoveryPoint(point));
         return QString();
@@ -330,7 +341,8 @@ RecoveryRun::RecoveryRun(const QString& root) : root_(root) {
             return;
         lock_.reset();
     }
-    throw Error("Cannot make a recovery folder in " + root_.toStdString());
+    throw Error(Message(QT_TRANSLATE_NOOP("Messages", "Cannot make a recovery folder in %1"))
+                    .arg(root_.toStdString()));
 }
 
 RecoveryRun::~RecoveryRun() {
@@ -344,15 +356,23 @@ std::unique_ptr<RecoveryStore> RecoveryRun::newStore() {
 
 namespace {
 
-QString copyProblem(const QString& folder, uint64_t size) {
+std::optional<Message> copyProblem(const QString& folder, uint64_t size) {
     const QFileInfo copy(inFolder(folder, CopyName));
     if (!copy.exists())
-        return QStringLiteral("its copy of the original font file is missing");
+        return Message(
+            QT_TRANSLATE_NOOP("Messages", "its copy of the original font file is missing"));
     if (static_cast<uint64_t>(copy.size()) != size)
-        return QStringLiteral("its copy of the original font file is incomplete (%1 of %2 bytes)")
+        return Message(QT_TRANSLATE_NOOP(
+                           "Messages",
+                           "its copy of the original font file is incomplete (%1 of %2 bytes)"))
             .arg(copy.size())
             .arg(size);
-    return {};
+    return std::nullopt;
+}
+
+Message damagedData(const std::exception& e) {
+    return Message(QT_TRANSLATE_NOOP("Messages", "its recovery data is damaged (%1)"))
+        .arg(messageOf(e));
 }
 
 bool changedSince(const RecoveryPoint& point) {
@@ -376,11 +396,11 @@ std::optional<LeftStore> examine(const QString& folder) {
         store.headers = static_cast<int>(point.headers.size());
         store.number = point.number;
         store.originalChanged = changedSince(point);
-        store.problem = copyProblem(folder, point.originalSize);
+        if (const auto problem = copyProblem(folder, point.originalSize))
+            store.problem = messageText(*problem);
     } catch (const std::exception& e) {
         store.written = pointFile.lastModified().toUTC();
-        store.problem = QStringLiteral("its recovery data is damaged (%1)")
-                            .arg(QString::fromStdString(e.what()));
+        store.problem = messageText(damagedData(e));
     }
     store.old = store.written < QDateTime::currentDateTimeUtc().addDays(-OldDays);
     return store;
@@ -427,12 +447,14 @@ RebuiltFont RebuildFont(const LeftStore& store) {
     try {
         point = readPoint(store.folder);
     } catch (const std::exception& e) {
-        throw Error("Cannot recover " + name + ": its recovery data is damaged (" + e.what() + ")");
+        throw Error(Message(QT_TRANSLATE_NOOP("Messages", "Cannot recover %1: %2"))
+                        .arg(name)
+                        .arg(damagedData(e)));
     }
-    const QString problem = copyProblem(store.folder, point.originalSize);
-    if (!problem.isEmpty())
-        throw Error("Cannot recover " + point.originalPath.toStdString() + ": " +
-                    problem.toStdString());
+    if (const auto problem = copyProblem(store.folder, point.originalSize))
+        throw Error(Message(QT_TRANSLATE_NOOP("Messages", "Cannot recover %1: %2"))
+                        .arg(point.originalPath.toStdString())
+                        .arg(*problem));
     RebuiltFont rebuilt;
     ReadFontFile(localPath(inFolder(store.folder, CopyName)), rebuilt.original);
     for (GlyphReplacement& g : point.glyphs)

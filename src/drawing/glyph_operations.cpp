@@ -56,31 +56,39 @@ const OperationName* nameOf(const std::string& word) {
     return nullptr;
 }
 
-void checkRange(const std::string& what, int value, int least, int most) {
+// englishTemplate: "... must be %1 to %2, not %3", the least, the most and the value.
+void checkRange(const char* englishTemplate, int value, int least, int most) {
     if (value < least || value > most)
-        throw OperationError(what + " must be " + std::to_string(least) + " to " +
-                             std::to_string(most) + ", not " + std::to_string(value));
+        throw OperationError(Message(englishTemplate).arg(least).arg(most).arg(value));
 }
 
-void checkColour(const std::string& what, uint16_t colour) {
+// englishTemplate: "... must be 0x0000 to 0x7fff, not %1".
+void checkColour(const char* englishTemplate, uint16_t colour) {
     if (colour > 0x7FFF)
-        throw OperationError(what + " must be 0x0000 to 0x7fff, not " + colourWordText(colour));
+        throw OperationError(Message(englishTemplate).arg(colourWordText(colour)));
 }
 
 void checkMapping(const GlyphOperation& op) {
     if (op.mapping.empty())
-        throw OperationError("The recolouring needs a FROM=TO pair");
+        throw OperationError(
+            Message(QT_TRANSLATE_NOOP("Messages", "The recolouring needs a FROM=TO pair")));
     for (size_t i = 0; i < op.mapping.size(); ++i) {
         const auto [from, to] = op.mapping[i];
-        checkColour("A recolouring's FROM", from);
-        checkColour("A recolouring's TO", to);
+        checkColour(
+            QT_TRANSLATE_NOOP("Messages", "A recolouring's FROM must be 0x0000 to 0x7fff, not %1"),
+            from);
+        checkColour(
+            QT_TRANSLATE_NOOP("Messages", "A recolouring's TO must be 0x0000 to 0x7fff, not %1"),
+            to);
         if (from == 0)
-            throw OperationError("The recolouring cannot recolour 0x0000, which is transparent "
-                                 "and stays so");
+            throw OperationError(Message(QT_TRANSLATE_NOOP(
+                "Messages",
+                "The recolouring cannot recolour 0x0000, which is transparent and stays so")));
         for (size_t j = 0; j < i; ++j)
             if (op.mapping[j].first == from)
-                throw OperationError("The recolouring recolours " + colourWordText(from) +
-                                     " twice");
+                throw OperationError(
+                    Message(QT_TRANSLATE_NOOP("Messages", "The recolouring recolours %1 twice"))
+                        .arg(colourWordText(from)));
     }
 }
 
@@ -127,14 +135,20 @@ public:
 
     const std::string& value() {
         if (at_ >= words_.size())
-            throw OperationError(std::string(name_.word) + " needs " + name_.values + ", as " +
-                                 name_.word + " " + name_.example);
+            throw OperationError(Message(QT_TRANSLATE_NOOP("Messages", "%1 needs %2, as %1 %3"))
+                                     .arg(name_.word)
+                                     .arg(name_.values)
+                                     .arg(name_.example));
         return words_[at_++];
     }
 
     [[noreturn]] void refuse(const std::string& text) const {
-        throw OperationError(std::string(name_.word) + " takes " + name_.values + ", as " +
-                             name_.word + " " + name_.example + ", not '" + text + "'");
+        throw OperationError(
+            Message(QT_TRANSLATE_NOOP("Messages", "%1 takes %2, as %1 %3, not '%4'"))
+                .arg(name_.word)
+                .arg(name_.values)
+                .arg(name_.example)
+                .arg(text));
     }
 
     std::vector<int> numbers(const std::string& text, size_t count) const {
@@ -152,8 +166,12 @@ public:
         const std::string colourPart = text.substr(colon + 1);
         const auto colour = parseColourText(colourPart);
         if (!colour)
-            throw OperationError(std::string(name_.word) + ": '" + colourPart +
-                                 "' is not a colour; write #RRGGBB or a 5-5-5 word as 0x7FFF");
+            throw OperationError(
+                Message(QT_TRANSLATE_NOOP(
+                            "Messages",
+                            "%1: '%2' is not a colour; write #RRGGBB or a 5-5-5 word as 0x7FFF"))
+                    .arg(name_.word)
+                    .arg(colourPart));
         return {text.substr(0, colon), *colour};
     }
 
@@ -167,7 +185,8 @@ public:
             for (const ColourPair& p : parseColourPairs(texts))
                 mapping.emplace_back(p.from, p.to);
         } catch (const ColourPairError& e) {
-            throw OperationError(std::string(name_.word) + ": " + e.what());
+            throw OperationError(
+                Message(QT_TRANSLATE_NOOP("Messages", "%1: %2")).arg(name_.word).arg(e.message()));
         }
         return mapping;
     }
@@ -182,10 +201,12 @@ GlyphOperation readOperation(const std::vector<std::string>& words, size_t& at) 
     const std::string& word = words[at++];
     const OperationName* name = nameOf(word);
     if (!name)
-        throw OperationError("'" + word +
-                             "' is not an operation; the operations are shift, flip, crop, pad, "
-                             "same-height, outline, shadow, bold, italic, scale, scale2x, scale3x "
-                             "and recolour");
+        throw OperationError(
+            Message(QT_TRANSLATE_NOOP("Messages",
+                                      "'%1' is not an operation; the operations are shift, flip, "
+                                      "crop, pad, same-height, outline, shadow, bold, italic, "
+                                      "scale, scale2x, scale3x and recolour"))
+                .arg(word));
     OperationReader read(*name, words, at);
     GlyphOperation op;
     op.kind = name->kind;
@@ -514,10 +535,14 @@ Work workFor(const GlyphOperation& op, const std::vector<const TCharacter*>& gly
     return work;
 }
 
-std::string tooLarge(int code, const Size& size, const GlyphOperation& op) {
-    return "Code " + std::to_string(code) + " would be " + std::to_string(size.width) + "x" +
-           std::to_string(size.height) + " pixels after " + DescribeOperation(op) +
-           ", more than the 255 a glyph's side can be";
+// The operation is named by its command-line words, which stay as they are.
+Message tooLarge(int code, const Size& size, const GlyphOperation& op) {
+    return Message(QT_TRANSLATE_NOOP("Messages", "Code %1 would be %2x%3 pixels after %4, more "
+                                                 "than the 255 a glyph's side can be"))
+        .arg(code)
+        .arg(size.width)
+        .arg(size.height)
+        .arg(DescribeOperation(op));
 }
 
 } // namespace
@@ -570,32 +595,49 @@ void CheckGlyphOperation(const GlyphOperation& op) {
     const int shadow = GlyphOperation::MaxShadowOffset;
     switch (op.kind) {
     case Kind::Shift:
-        checkRange("The shift's DX", op.dx, -GlyphOperation::MaxShift, GlyphOperation::MaxShift);
-        checkRange("The shift's DY", op.dy, -GlyphOperation::MaxShift, GlyphOperation::MaxShift);
+        checkRange(QT_TRANSLATE_NOOP("Messages", "The shift's DX must be %1 to %2, not %3"), op.dx,
+                   -GlyphOperation::MaxShift, GlyphOperation::MaxShift);
+        checkRange(QT_TRANSLATE_NOOP("Messages", "The shift's DY must be %1 to %2, not %3"), op.dy,
+                   -GlyphOperation::MaxShift, GlyphOperation::MaxShift);
         break;
     case Kind::Pad:
-        for (const auto& [what, value] :
-             {std::pair{"left", op.left}, std::pair{"top", op.top}, std::pair{"right", op.right},
-              std::pair{"bottom", op.bottom}})
-            checkRange(std::string("The padding's ") + what, value, -GlyphOperation::MaxPad,
-                       GlyphOperation::MaxPad);
+        for (const auto& [englishTemplate, value] :
+             {std::pair{
+                  QT_TRANSLATE_NOOP("Messages", "The padding's left must be %1 to %2, not %3"),
+                  op.left},
+              std::pair{QT_TRANSLATE_NOOP("Messages", "The padding's top must be %1 to %2, not %3"),
+                        op.top},
+              std::pair{
+                  QT_TRANSLATE_NOOP("Messages", "The padding's right must be %1 to %2, not %3"),
+                  op.right},
+              std::pair{
+                  QT_TRANSLATE_NOOP("Messages", "The padding's bottom must be %1 to %2, not %3"),
+                  op.bottom}})
+            checkRange(englishTemplate, value, -GlyphOperation::MaxPad, GlyphOperation::MaxPad);
         break;
     case Kind::Outline:
-        checkRange("The outline's width", op.amount, GlyphOperation::MinOutline,
-                   GlyphOperation::MaxOutline);
-        checkColour("The outline's colour", op.colour);
+        checkRange(QT_TRANSLATE_NOOP("Messages", "The outline's width must be %1 to %2, not %3"),
+                   op.amount, GlyphOperation::MinOutline, GlyphOperation::MaxOutline);
+        checkColour(
+            QT_TRANSLATE_NOOP("Messages", "The outline's colour must be 0x0000 to 0x7fff, not %1"),
+            op.colour);
         break;
     case Kind::Shadow:
-        checkRange("The shadow's DX", op.dx, -shadow, shadow);
-        checkRange("The shadow's DY", op.dy, -shadow, shadow);
-        checkColour("The shadow's colour", op.colour);
+        checkRange(QT_TRANSLATE_NOOP("Messages", "The shadow's DX must be %1 to %2, not %3"), op.dx,
+                   -shadow, shadow);
+        checkRange(QT_TRANSLATE_NOOP("Messages", "The shadow's DY must be %1 to %2, not %3"), op.dy,
+                   -shadow, shadow);
+        checkColour(
+            QT_TRANSLATE_NOOP("Messages", "The shadow's colour must be 0x0000 to 0x7fff, not %1"),
+            op.colour);
         break;
     case Kind::Italic:
-        checkRange("The italic's K", op.amount, GlyphOperation::MinItalic,
-                   GlyphOperation::MaxItalic);
+        checkRange(QT_TRANSLATE_NOOP("Messages", "The italic's K must be %1 to %2, not %3"),
+                   op.amount, GlyphOperation::MinItalic, GlyphOperation::MaxItalic);
         break;
     case Kind::Scale:
-        checkRange("The scale", op.amount, GlyphOperation::MinScale, GlyphOperation::MaxScale);
+        checkRange(QT_TRANSLATE_NOOP("Messages", "The scale must be %1 to %2, not %3"), op.amount,
+                   GlyphOperation::MinScale, GlyphOperation::MaxScale);
         break;
     case Kind::Recolour:
         checkMapping(op);
@@ -619,7 +661,7 @@ std::vector<TCharacter> TransformGlyphs(const std::vector<TCharacter>& glyphs,
     for (const TCharacter& g : glyphs)
         current.push_back(&g);
     size_t running = glyphs.size();
-    std::string failure;
+    std::optional<Message> failure;
     for (const GlyphOperation& op : operations) {
         Work work = workFor(op, current);
         std::vector<TCharacter> next(glyphs.size());
@@ -642,7 +684,7 @@ std::vector<TCharacter> TransformGlyphs(const std::vector<TCharacter>& glyphs,
             current[i] = i < running ? &results[i] : nullptr;
     }
     if (running < glyphs.size())
-        throw GlyphTooLargeError(codes[running], failure);
+        throw GlyphTooLargeError(codes[running], *failure);
     if (operations.empty())
         return glyphs;
     return results;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fonts/font_set.h"
+#include "platform/errors.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -63,17 +64,18 @@ struct GlyphOperation {
 };
 
 // A malformed or out-of-range operation: the message names it and what it takes.
-class OperationError : public std::invalid_argument {
+class OperationError : public std::invalid_argument, public CarriesMessage {
 public:
-    using std::invalid_argument::invalid_argument;
+    explicit OperationError(Message message)
+        : std::invalid_argument(message.english()), CarriesMessage(std::move(message)) {}
 };
 
 // A result wider or taller than 255: code is the first glyph's character code (32 to 255) that
 // would not fit.
-class GlyphTooLargeError : public std::runtime_error {
+class GlyphTooLargeError : public std::runtime_error, public CarriesMessage {
 public:
-    GlyphTooLargeError(int code, const std::string& message)
-        : std::runtime_error(message), code(code) {}
+    GlyphTooLargeError(int code, Message message)
+        : std::runtime_error(message.english()), CarriesMessage(std::move(message)), code(code) {}
     int code;
 };
 

@@ -36,10 +36,13 @@ void CharacterToBitmap(const TCharacterSet& set, uint8_t index, Bitmap& bitmap) 
 
 void CheckGlyphPictureSize(int64_t width, int64_t height) {
     if (width > MaxGlyphSide || height > MaxGlyphSide)
-        throw UnsupportedGraphicError("Picture is " + std::to_string(width) + " × " +
-                                      std::to_string(height) + " pixels; a glyph can be at most " +
-                                      std::to_string(MaxGlyphSide) + " × " +
-                                      std::to_string(MaxGlyphSide));
+        throw UnsupportedGraphicError(
+            Message(QT_TRANSLATE_NOOP("Messages",
+                                      "Picture is %1 × %2 pixels; a glyph can be at most %3 × %4"))
+                .arg(width)
+                .arg(height)
+                .arg(MaxGlyphSide)
+                .arg(MaxGlyphSide));
 }
 
 void LoadGlyphPicture(const std::string& path, Bitmap& bitmap) {

@@ -14,23 +14,29 @@ namespace {
 
 constexpr uint16_t ColourBits = 0x7FFF;
 
-std::string sideText(int width, int height) {
-    return std::to_string(width) + " × " + std::to_string(height);
-}
-
-std::string codeText(int index) {
-    return "code " + std::to_string(index + FirstCharCode);
+int codeOf(int index) {
+    return index + FirstCharCode;
 }
 
 void checkCell(const TCharacterSet& set, SheetCell cell) {
     const SheetCell least = DefaultSheetCell(set);
     if (cell.width > MaxSheetCellSide || cell.height > MaxSheetCellSide)
-        throw Error("A sheet cell can be at most " + sideText(MaxSheetCellSide, MaxSheetCellSide) +
-                    " pixels, not " + sideText(cell.width, cell.height));
+        throw Error(
+            Message(QT_TRANSLATE_NOOP("Messages",
+                                      "A sheet cell can be at most %1 × %2 pixels, not %3 × %4"))
+                .arg(MaxSheetCellSide)
+                .arg(MaxSheetCellSide)
+                .arg(cell.width)
+                .arg(cell.height));
     if (cell.width < least.width || cell.height < least.height)
-        throw Error("A sheet cell of this set must be at least " +
-                    sideText(least.width, least.height) + " pixels, not " +
-                    sideText(cell.width, cell.height));
+        throw Error(
+            Message(QT_TRANSLATE_NOOP(
+                        "Messages",
+                        "A sheet cell of this set must be at least %1 × %2 pixels, not %3 × %4"))
+                .arg(least.width)
+                .arg(least.height)
+                .arg(cell.width)
+                .arg(cell.height));
 }
 
 } // namespace
@@ -54,7 +60,9 @@ uint16_t SheetOutsideColour(const TCharacterSet& set) {
     for (uint16_t colour = ColourBits; colour > 0; --colour)
         if (!used->test(colour))
             return colour;
-    throw Error("This set uses every colour, so a sheet has none left for outside its glyphs");
+    throw Error(Message(QT_TRANSLATE_NOOP(
+        "Messages",
+        "This set uses every colour, so a sheet has none left for outside its glyphs")));
 }
 
 Bitmap SheetFromSet(const TCharacterSet& set, SheetCell cell) {
@@ -99,9 +107,15 @@ TCharacter glyphFromCell(const Bitmap& sheet, int left, int top, SheetCell cell,
         }
     }
     if (width > MaxGlyphSide || height > MaxGlyphSide)
-        throw Error(sheetName + ": the glyph of " + codeText(index) + " would be " +
-                    sideText(width, height) + " pixels; a glyph can be at most " +
-                    sideText(MaxGlyphSide, MaxGlyphSide));
+        throw Error(Message(QT_TRANSLATE_NOOP("Messages",
+                                              "%1: the glyph of code %2 would be %3 × %4 pixels; "
+                                              "a glyph can be at most %5 × %6"))
+                        .arg(sheetName)
+                        .arg(codeOf(index))
+                        .arg(width)
+                        .arg(height)
+                        .arg(MaxGlyphSide)
+                        .arg(MaxGlyphSide));
     if (width == 0 && old.Pixels.empty())
         return old; // no pixels before or after: keep a space's width
     TCharacter glyph;
@@ -126,18 +140,27 @@ std::vector<TCharacter> GlyphsFromSheet(const TCharacterSet& set, Bitmap& sheet,
     const int height = sheet.height();
     if (width == 0 || height == 0 || width % SheetColumns != 0 || height % SheetRows != 0 ||
         width / SheetColumns > MaxSheetCellSide || height / SheetRows > MaxSheetCellSide)
-        throw Error(sheetName + " is " + sideText(width, height) +
-                    " pixels; a sheet must be 16 columns × 14 rows of equal cells of at most " +
-                    sideText(MaxSheetCellSide, MaxSheetCellSide) +
-                    " pixels (a multiple of 16 wide and of 14 high)");
+        throw Error(Message(QT_TRANSLATE_NOOP("Messages",
+                                              "%1 is %2 × %3 pixels; a sheet must be 16 columns × "
+                                              "14 rows of equal cells of at most %4 × %5 pixels "
+                                              "(a multiple of 16 wide and of 14 high)"))
+                        .arg(sheetName)
+                        .arg(width)
+                        .arg(height)
+                        .arg(MaxSheetCellSide)
+                        .arg(MaxSheetCellSide));
     sheet.setPixelFormat(PixelFormat::Pf15Bit);
     const SheetCell cell{width / SheetColumns, height / SheetRows};
     const uint16_t outside = sheet.scanLine15(height - 1)[width - 1] & ColourBits;
     if (outside == 0)
-        throw Error(sheetName + ": the bottom-right pixel (in the cell of " +
-                    codeText(CharacterCount - 1) +
-                    "), which gives the colour outside the glyphs, is transparent or black, "
-                    "which glyphs use too; it must be a colour of its own");
+        throw Error(
+            Message(QT_TRANSLATE_NOOP(
+                        "Messages",
+                        "%1: the bottom-right pixel (in the cell of code %2), which gives the "
+                        "colour outside the glyphs, is transparent or black, which glyphs use "
+                        "too; it must be a colour of its own"))
+                .arg(sheetName)
+                .arg(codeOf(CharacterCount - 1)));
     std::vector<TCharacter> glyphs;
     glyphs.reserve(CharacterCount);
     for (int i = 0; i < CharacterCount; ++i)

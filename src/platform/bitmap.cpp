@@ -21,22 +21,22 @@ uint64_t bytesPerPixel(PixelFormat format) {
     return format == PixelFormat::Pf15Bit ? 2 : 4;
 }
 
-std::string sizeText(int64_t width, int64_t height) {
-    return std::to_string(width) + " × " + std::to_string(height);
-}
-
 } // namespace
 
 void Bitmap::checkSize(int64_t width, int64_t height, PixelFormat format) {
     if (width < 0 || height < 0 || width > INT_MAX || height > INT_MAX)
-        throw UnsupportedGraphicError("Invalid picture size: " + sizeText(width, height) +
-                                      " pixels");
+        throw UnsupportedGraphicError(
+            Message(QT_TRANSLATE_NOOP("Messages", "Invalid picture size: %1 × %2 pixels"))
+                .arg(width)
+                .arg(height));
     // Both sides are below 2^31, so the product fits in 64 bits.
     const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
     if (pixels > MaxPixelBytes / bytesPerPixel(format))
-        throw UnsupportedGraphicError("Picture is " + sizeText(width, height) +
-                                      " pixels; pictures needing more than 256 MiB of memory "
-                                      "are not supported");
+        throw UnsupportedGraphicError(
+            Message(QT_TRANSLATE_NOOP("Messages", "Picture is %1 × %2 pixels; pictures needing "
+                                                  "more than 256 MiB of memory are not supported"))
+                .arg(width)
+                .arg(height));
 }
 
 void Bitmap::setPixelFormat(PixelFormat format) {

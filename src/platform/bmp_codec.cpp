@@ -118,34 +118,37 @@ struct Header {
     uint32_t pixelOffset = 0;        // the file header's field
 };
 
-std::string compressionName(const Header& h) {
+// The technical names stay as they are; the words among them are translated.
+Message compressionName(const Header& h) {
+    const auto name = [](const char* technical) { return Message::verbatim(technical); };
     // OS/2 2.x headers reuse the numbers 3 and 4 for their own schemes.
     if (h.size == 64 && h.compression == 3 && h.bitCount == 1)
-        return "Huffman 1D";
+        return name("Huffman 1D");
     if (h.size == 64 && h.compression == 4)
-        return "RLE24";
+        return name("RLE24");
     switch (h.compression) {
     case BiRgb:
-        return "none";
+        return Message(QT_TRANSLATE_NOOP("Messages", "none"));
     case BiRle8:
-        return "RLE8";
+        return name("RLE8");
     case BiRle4:
-        return "RLE4";
+        return name("RLE4");
     case BiBitfields:
-        return "bit fields";
+        return Message(QT_TRANSLATE_NOOP("Messages", "bit fields"));
     case 4:
-        return "JPEG";
+        return name("JPEG");
     case 5:
-        return "PNG";
+        return name("PNG");
     case 6:
-        return "alpha bit fields";
+        return Message(QT_TRANSLATE_NOOP("Messages", "alpha bit fields"));
     default:
-        return "type " + std::to_string(h.compression);
+        return Message(QT_TRANSLATE_NOOP("Messages", "type %1")).arg(h.compression);
     }
 }
 
-std::string depthText(uint16_t bitCount) {
-    return std::to_string(bitCount) + (bitCount == 1 ? " bit" : " bits") + " per pixel";
+Message depthText(uint16_t bitCount) {
+    return Message::counted(QT_TRANSLATE_N_NOOP("Messages", "%n bits per pixel"),
+                            "%n bit per pixel", bitCount);
 }
 
 void checkDepthAndCompression(const Header& h) {
@@ -153,7 +156,9 @@ void checkDepthAndCompression(const Header& h) {
     // which would hide the real reason.
     const bool os2Huffman = h.size == 64 && h.compression == 3 && h.bitCount == 1;
     if (h.compression > BiBitfields || os2Huffman)
-        throw UnsupportedGraphicError("Unsupported bitmap compression: " + compressionName(h));
+        throw UnsupportedGraphicError(
+            Message(QT_TRANSLATE_NOOP("Messages", "Unsupported bitmap compression: %1"))
+                .arg(compressionName(h)));
     switch (h.bitCount) {
     case 1:
     case 4:
@@ -163,14 +168,18 @@ void checkDepthAndCompression(const Header& h) {
     case 32:
         break;
     default:
-        throw UnsupportedGraphicError("Unsupported bitmap depth: " + depthText(h.bitCount));
+        throw UnsupportedGraphicError(
+            Message(QT_TRANSLATE_NOOP("Messages", "Unsupported bitmap depth: %1"))
+                .arg(depthText(h.bitCount)));
     }
     const bool fits = h.compression == BiRgb || (h.compression == BiRle8 && h.bitCount == 8) ||
                       (h.compression == BiRle4 && h.bitCount == 4) ||
                       (h.compression == BiBitfields && (h.bitCount == 16 || h.bitCount == 32));
     if (!fits)
-        throw UnsupportedGraphicError("Unsupported bitmap: " + compressionName(h) +
-                                      " compression at " + depthText(h.bitCount));
+        throw UnsupportedGraphicError(
+            Message(QT_TRANSLATE_NOOP("Messages", "Unsupported bitmap: %1 compression at %2"))
+                .arg(compressionName(h))
+                .arg(depthText(h.bitCount)));
 }
 
 // Reads the info header (its size field already read) and everything up to it. Throws
@@ -180,7 +189,8 @@ Header readInfoHeader(Input& in, uint32_t headerSize, uint64_t totalSize) {
     h.size = headerSize;
     if (headerSize != CoreHeaderSize && headerSize < InfoHeaderSize)
         throw UnsupportedGraphicError(
-            "Unsupported bitmap header size: " + std::to_string(headerSize) + " bytes");
+            Message(QT_TRANSLATE_NOOP("Messages", "Unsupported bitmap header size: %1 bytes"))
+                .arg(headerSize));
     if (FileHeaderSize + headerSize > totalSize)
         throw StreamReadError();
     if (headerSize == CoreHeaderSize) {
@@ -535,7 +545,8 @@ void encodeBmp(const Bitmap& bitmap, const ByteSink& sink) {
     const uint64_t imageSize = stride * height;
     const uint64_t fileSize = FileHeaderSize + InfoHeaderSize + imageSize;
     if (fileSize > UINT32_MAX)
-        throw UnsupportedGraphicError("Picture is too large for a BMP file");
+        throw UnsupportedGraphicError(
+            Message(QT_TRANSLATE_NOOP("Messages", "Picture is too large for a BMP file")));
 
     Output out(sink);
     out.put16(0x4D42); // "BM"

@@ -2,6 +2,22 @@
 
 namespace glyvern {
 
+CarriesMessage::CarriesMessage(Message message)
+    : message_(std::make_shared<const Message>(std::move(message))) {}
+
+Error::Error(Message message)
+    : std::runtime_error(message.english()), CarriesMessage(std::move(message)) {}
+
+Error::Error(const std::string& text) : Error(Message::verbatim(text)) {}
+
+Error::Error(const char* text) : Error(Message::verbatim(text)) {}
+
+Message messageOf(const std::exception& e) {
+    if (const auto* carrier = dynamic_cast<const CarriesMessage*>(&e))
+        return carrier->message();
+    return Message::verbatim(e.what());
+}
+
 std::string withFullStop(std::string message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         message += '.';
@@ -9,57 +25,77 @@ std::string withFullStop(std::string message) {
 }
 
 namespace {
-constexpr const char* NotRegular = "not a regular file";
 
-std::string withReason(std::string message, int systemError) {
-    if (systemError != 0)
-        message += ": " + systemErrorText(systemError);
-    return message;
+Message systemReason(int systemError) {
+    return Message::verbatim(systemErrorText(systemError));
 }
+
+Message notRegularFile(const char* englishTemplate, const std::string& path) {
+    return Message(englishTemplate)
+        .arg(path)
+        .arg(Message(QT_TRANSLATE_NOOP("Messages", "not a regular file")));
+}
+
 } // namespace
 
 FileOpenError::FileOpenError(const std::string& path, int systemError)
-    : Error("Cannot open file " + path), path(path), systemError(systemError) {}
+    : Error(Message(QT_TRANSLATE_NOOP("Messages", "Cannot open file %1")).arg(path)), path(path),
+      systemError(systemError) {}
 
-FileOpenError::FileOpenError(const std::string& path, const std::string& message)
-    : Error(message), path(path), systemError(0) {}
+FileOpenError::FileOpenError(const std::string& path, Message message)
+    : Error(std::move(message)), path(path), systemError(0) {}
 
 FileOpenError FileOpenError::notRegular(const std::string& path) {
-    return FileOpenError(path, "Cannot open file " + path + ": " + NotRegular);
+    return FileOpenError(
+        path, notRegularFile(QT_TRANSLATE_NOOP("Messages", "Cannot open file %1: %2"), path));
 }
 
 FileCreateError::FileCreateError(const std::string& path, int systemError)
-    : Error(withReason("Cannot create file " + path, systemError)), path(path),
-      systemError(systemError) {}
+    : Error(systemError != 0
+                ? Message(QT_TRANSLATE_NOOP("Messages", "Cannot create file %1: %2"))
+                      .arg(path)
+                      .arg(systemReason(systemError))
+                : Message(QT_TRANSLATE_NOOP("Messages", "Cannot create file %1")).arg(path)),
+      path(path), systemError(systemError) {}
 
-FileCreateError::FileCreateError(const std::string& path, const std::string& message)
-    : Error(message), path(path), systemError(0) {}
+FileCreateError::FileCreateError(const std::string& path, Message message)
+    : Error(std::move(message)), path(path), systemError(0) {}
 
 FileCreateError FileCreateError::notRegular(const std::string& path) {
-    return FileCreateError(path, "Cannot create file " + path + ": " + NotRegular);
+    return FileCreateError(
+        path, notRegularFile(QT_TRANSLATE_NOOP("Messages", "Cannot create file %1: %2"), path));
 }
 
 FileReadError::FileReadError(const std::string& path, int systemError)
-    : Error("Cannot read file " + path + ": " + systemErrorText(systemError)), path(path),
-      systemError(systemError) {}
+    : Error(Message(QT_TRANSLATE_NOOP("Messages", "Cannot read file %1: %2"))
+                .arg(path)
+                .arg(systemReason(systemError))),
+      path(path), systemError(systemError) {}
 
 FileWriteError::FileWriteError(const std::string& path, int systemError)
     : FileWriteError(path, systemError,
-                     "Cannot write file " + path + ": " + systemErrorText(systemError)) {}
+                     Message(QT_TRANSLATE_NOOP("Messages", "Cannot write file %1: %2"))
+                         .arg(path)
+                         .arg(systemReason(systemError))) {}
 
-FileWriteError::FileWriteError(const std::string& path, int systemError, const std::string& message)
-    : Error(message), path(path), systemError(systemError) {}
+FileWriteError::FileWriteError(const std::string& path, int systemError, Message message)
+    : Error(std::move(message)), path(path), systemError(systemError) {}
 
 FileIncompleteError::FileIncompleteError(const std::string& path, int systemError)
-    : FileWriteError(path, systemError,
-                     "Cannot write file " + path + ": " + systemErrorText(systemError) +
-                         "; the file may now be incomplete") {}
+    : FileWriteError(
+          path, systemError,
+          Message(QT_TRANSLATE_NOOP("Messages",
+                                    "Cannot write file %1: %2; the file may now be incomplete"))
+              .arg(path)
+              .arg(systemReason(systemError))) {}
 
-StreamReadError::StreamReadError() : Error("Stream read error") {}
+StreamReadError::StreamReadError()
+    : Error(Message(QT_TRANSLATE_NOOP("Messages", "Stream read error"))) {}
 
-InvalidGraphicError::InvalidGraphicError() : Error("Bitmap image is not valid") {}
+InvalidGraphicError::InvalidGraphicError()
+    : Error(Message(QT_TRANSLATE_NOOP("Messages", "Bitmap image is not valid"))) {}
 
 InvalidPngError::InvalidPngError(const std::string& reason)
-    : Error("PNG image is not valid: " + reason) {}
+    : Error(Message(QT_TRANSLATE_NOOP("Messages", "PNG image is not valid: %1")).arg(reason)) {}
 
 } // namespace glyvern

@@ -1,15 +1,35 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "platform/message.h"
+
 namespace glyvern {
 
-// Every failure the platform layer reports. The message is what the user sees in the
-// error box, so each derived type fixes its wording.
-class Error : public std::runtime_error {
+// What an error for the user carries besides its English what(): its message, which the editor
+// translates. Errors with another standard base (std::invalid_argument) carry one too.
+class CarriesMessage {
 public:
-    using std::runtime_error::runtime_error;
+    const Message& message() const noexcept { return *message_; }
+
+protected:
+    explicit CarriesMessage(Message message);
+    virtual ~CarriesMessage() = default;
+
+private:
+    std::shared_ptr<const Message> message_; // shared: copying an exception must not throw
+};
+
+// Every failure the platform layer reports. The message is what the user sees in the
+// error box, so each derived type fixes its wording. what() is the message in English.
+class Error : public std::runtime_error, public CarriesMessage {
+public:
+    explicit Error(Message message);
+    // A text that is final as it is, such as one the editor has already translated.
+    explicit Error(const std::string& text);
+    explicit Error(const char* text);
 };
 
 // A file that cannot be opened for reading: "Cannot open file <path>", or, for a name that is
@@ -24,7 +44,7 @@ public:
     static FileOpenError notRegular(const std::string& path);
 
 private:
-    FileOpenError(const std::string& path, const std::string& message);
+    FileOpenError(const std::string& path, Message message);
 };
 
 // A file that cannot be created or replaced: "Cannot create file <path>: <reason>", the reason
@@ -38,7 +58,7 @@ public:
     static FileCreateError notRegular(const std::string& path);
 
 private:
-    FileCreateError(const std::string& path, const std::string& message);
+    FileCreateError(const std::string& path, Message message);
 };
 
 // A read that the system failed (not the end of the file):
@@ -59,7 +79,7 @@ public:
     int systemError;
 
 protected:
-    FileWriteError(const std::string& path, int systemError, const std::string& message);
+    FileWriteError(const std::string& path, int systemError, Message message);
 };
 
 // A write into the file itself (the fallback when its folder cannot take a temporary file)
@@ -85,7 +105,7 @@ public:
 // shorter than the indexes it is used with): "PNG image is not valid: <reason>".
 class InvalidPngError : public Error {
 public:
-    explicit InvalidPngError(const std::string& reason);
+    explicit InvalidPngError(const std::string& reason); // libspng's own text, in English
 };
 
 // A well-formed picture this program refuses (depth, compression or size it cannot take);
@@ -94,6 +114,10 @@ class UnsupportedGraphicError : public Error {
 public:
     using Error::Error;
 };
+
+// The message an exception carries, or its what() as it is for one that carries none (a
+// standard library's exception).
+Message messageOf(const std::exception& e);
 
 // A message as the error box shows it: with a full stop added, unless it is empty or already
 // ends in a full stop or in a character that sorts before one (such as "!" or a space). UTF-8:

@@ -90,13 +90,16 @@ void check(int result, const Stream& stream) {
     case SPNG_EUSER_WIDTH:
     case SPNG_EUSER_HEIGHT:
     case SPNG_EOVERFLOW:
-        throw UnsupportedGraphicError("PNG picture is too large: pictures needing more than "
-                                      "256 MiB of memory are not supported");
+        throw UnsupportedGraphicError(Message(
+            QT_TRANSLATE_NOOP("Messages", "PNG picture is too large: pictures needing "
+                                          "more than 256 MiB of memory are not supported")));
     case SPNG_ECHUNK_LIMITS:
     case SPNG_ECHUNK_SIZE:
-        throw UnsupportedGraphicError("PNG file has a chunk larger than " +
-                                      std::to_string(ChunkLimit >> 20) +
-                                      " MiB, which is not supported");
+        throw UnsupportedGraphicError(
+            Message(
+                QT_TRANSLATE_NOOP(
+                    "Messages", "PNG file has a chunk larger than %1 MiB, which is not supported"))
+                .arg(ChunkLimit >> 20));
     default:
         throw InvalidPngError(spng_strerror(result));
     }

@@ -26,8 +26,9 @@ void check(int result) {
     if (result == SPNG_EMEM)
         throw std::bad_alloc();
     if (result != 0)
-        throw UnsupportedGraphicError(std::string("The picture cannot be written as PNG: ") +
-                                      spng_strerror(result));
+        throw UnsupportedGraphicError(
+            Message(QT_TRANSLATE_NOOP("Messages", "The picture cannot be written as PNG: %1"))
+                .arg(spng_strerror(result)));
 }
 
 std::vector<uint8_t> rgbRows(const Bitmap& bitmap) {
@@ -51,9 +52,11 @@ std::vector<uint8_t> rgbRows(const Bitmap& bitmap) {
 
 std::vector<uint8_t> encodeRgbPng(const Bitmap& bitmap) {
     if (bitmap.empty())
-        throw UnsupportedGraphicError("A picture of " + std::to_string(bitmap.width()) + " × " +
-                                      std::to_string(bitmap.height()) +
-                                      " pixels cannot be written as PNG");
+        throw UnsupportedGraphicError(
+            Message(QT_TRANSLATE_NOOP("Messages",
+                                      "A picture of %1 × %2 pixels cannot be written as PNG"))
+                .arg(bitmap.width())
+                .arg(bitmap.height()));
     const std::unique_ptr<spng_ctx, ContextFree> ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!ctx)
         throw std::bad_alloc();

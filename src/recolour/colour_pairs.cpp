@@ -50,13 +50,17 @@ uint16_t parseRecolourColour(const std::string& text) {
                (text[1] == 'x' || text[1] == 'X')) {
         const long word = hexNumber(text.substr(2));
         if (word > ColourMask)
-            throw ColourPairError("'" + text +
-                                  "' is not a colour: colours are 0x0000 to 0x7fff, and "
-                                  "each pixel keeps its own bit 15");
+            throw ColourPairError(
+                Message(QT_TRANSLATE_NOOP("Messages",
+                                          "'%1' is not a colour: colours are 0x0000 "
+                                          "to 0x7fff, and each pixel keeps its own bit 15"))
+                    .arg(text));
         if (word >= 0)
             return static_cast<uint16_t>(word);
     }
-    throw ColourPairError("'" + text + "' is not a colour written as 0x7fff or #rrggbb");
+    throw ColourPairError(
+        Message(QT_TRANSLATE_NOOP("Messages", "'%1' is not a colour written as 0x7fff or #rrggbb"))
+            .arg(text));
 }
 
 std::vector<ColourPair> parseColourPairs(const std::vector<std::string>& pairs) {
@@ -64,18 +68,26 @@ std::vector<ColourPair> parseColourPairs(const std::vector<std::string>& pairs) 
     for (const std::string& pair : pairs) {
         const size_t eq = pair.find('=');
         if (eq == std::string::npos || pair.find('=', eq + 1) != std::string::npos)
-            throw ColourPairError("'" + pair +
-                                  "' is not a FROM=TO pair such as 0x7fff=0x7c00 or "
-                                  "#ffffff=#ffd700");
+            throw ColourPairError(
+                Message(QT_TRANSLATE_NOOP(
+                            "Messages",
+                            "'%1' is not a FROM=TO pair such as 0x7fff=0x7c00 or #ffffff=#ffd700"))
+                    .arg(pair));
         const uint16_t from = parseRecolourColour(pair.substr(0, eq));
         const uint16_t to = parseRecolourColour(pair.substr(eq + 1));
         if (from == 0)
-            throw ColourPairError("'" + pair +
-                                  "' recolours 0x0000, which is transparent and stays so");
+            throw ColourPairError(
+                Message(QT_TRANSLATE_NOOP(
+                            "Messages", "'%1' recolours 0x0000, which is transparent and stays so"))
+                    .arg(pair));
         for (const ColourPair& earlier : parsed)
             if (earlier.from == from)
-                throw ColourPairError("colour " + colourWordText(from) + " is recoloured twice ('" +
-                                      earlier.text + "' and '" + pair + "')");
+                throw ColourPairError(
+                    Message(QT_TRANSLATE_NOOP("Messages",
+                                              "colour %1 is recoloured twice ('%2' and '%3')"))
+                        .arg(colourWordText(from))
+                        .arg(earlier.text)
+                        .arg(pair));
         parsed.push_back({from, to, pair});
     }
     return parsed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/errors.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -8,9 +10,10 @@
 namespace glyvern {
 
 // A colour or FROM=TO pair that is not what the recolouring takes.
-class ColourPairError : public std::invalid_argument {
+class ColourPairError : public std::invalid_argument, public CarriesMessage {
 public:
-    using std::invalid_argument::invalid_argument;
+    explicit ColourPairError(Message message)
+        : std::invalid_argument(message.english()), CarriesMessage(std::move(message)) {}
 };
 
 // A colour as the recolouring takes it: 0x7fff (a 15-bit word, 0x0000 to 0x7fff, one to four

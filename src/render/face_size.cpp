@@ -33,7 +33,9 @@ std::vector<int> bitmapSizesOf(FT_Face face) {
 }
 
 void selectPixelSize(FT_Face face, int pixelSize) {
-    const std::string what = "the font cannot be drawn at " + std::to_string(pixelSize) + " pixels";
+    const Message what =
+        Message(QT_TRANSLATE_NOOP("Messages", "the font cannot be drawn at %1 pixels"))
+            .arg(pixelSize);
     if (!isBitmapFont(face)) {
         if (const FT_Error e = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)))
             failInFreeType(what, e);

@@ -36,15 +36,14 @@ bool isFontExtension(const std::string& ext) {
     return false;
 }
 
-// "at 20 pixels", "at 12, 14 and 16 pixels".
-std::string sizeList(const std::vector<int>& sizes) {
-    std::string text = "at ";
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == sizes.size() ? " and " : ", ";
-        text += std::to_string(sizes[i]);
-    }
-    return text + " pixels";
+// "20", "12, 14 and 16".
+Message sizeList(const std::vector<int>& sizes) {
+    std::string text = std::to_string(sizes.front());
+    for (size_t i = 1; i + 1 < sizes.size(); ++i)
+        text += ", " + std::to_string(sizes[i]);
+    if (sizes.size() == 1)
+        return Message::verbatim(text);
+    return Message(QT_TRANSLATE_NOOP("Messages", "%1 and %2")).arg(text).arg(sizes.back());
 }
 
 } // namespace
@@ -87,20 +86,30 @@ FontFace::FontFace(const std::string& name, int faceIndex) : impl_(std::make_uni
     impl_->givenName = givenFontName(name);
     impl_->bytes = readWholeFile(where.path);
     if (const FT_Error e = FT_Init_FreeType(&impl_->library))
-        failInFreeType("cannot start FreeType", e);
+        failInFreeType(Message(QT_TRANSLATE_NOOP("Messages", "cannot start FreeType")), e);
     if (const FT_Error e = FT_New_Memory_Face(impl_->library, impl_->bytes.data(),
                                               static_cast<FT_Long>(impl_->bytes.size()),
                                               where.faceIndex, &impl_->face)) {
         impl_->face = nullptr;
         if (where.faceIndex != 0 && e == FT_Err_Invalid_Argument)
-            failInFreeType(where.path + " has no face " + std::to_string(where.faceIndex), e);
-        failInFreeType(where.path + " is not a font FreeType can read", e);
+            failInFreeType(Message(QT_TRANSLATE_NOOP("Messages", "%1 has no face %2"))
+                               .arg(where.path)
+                               .arg(where.faceIndex),
+                           e);
+        failInFreeType(Message(QT_TRANSLATE_NOOP("Messages", "%1 is not a font FreeType can read"))
+                           .arg(where.path),
+                       e);
     }
     if (!FT_IS_SCALABLE(impl_->face) && impl_->face->num_fixed_sizes <= 0)
-        throw Error(where.path + " is a bitmap font without a size FreeType can select");
+        throw Error(
+            Message(QT_TRANSLATE_NOOP("Messages",
+                                      "%1 is a bitmap font without a size FreeType can select"))
+                .arg(where.path));
     impl_->bitmapSizes = bitmapSizesOf(impl_->face);
     if (const FT_Error e = FT_Select_Charmap(impl_->face, FT_ENCODING_UNICODE))
-        failInFreeType(where.path + " has no Unicode character map", e);
+        failInFreeType(Message(QT_TRANSLATE_NOOP("Messages", "%1 has no Unicode character map"))
+                           .arg(where.path),
+                       e);
     impl_->name = impl_->face->family_name != nullptr ? impl_->face->family_name : "unnamed";
     if (impl_->face->style_name != nullptr)
         impl_->name += std::string(" ") + impl_->face->style_name;
@@ -128,11 +137,17 @@ void FontFace::checkPixelSize(int pixelSize) const {
     const std::vector<int>& sizes = impl_->bitmapSizes;
     if (sizes.empty()) {
         if (pixelSize < MinPixelSize || pixelSize > MaxPixelSize)
-            throw Error("The pixel size must be " + std::to_string(MinPixelSize) + " to " +
-                        std::to_string(MaxPixelSize) + ", not " + std::to_string(pixelSize));
+            throw Error(
+                Message(QT_TRANSLATE_NOOP("Messages", "The pixel size must be %1 to %2, not %3"))
+                    .arg(MinPixelSize)
+                    .arg(MaxPixelSize)
+                    .arg(pixelSize));
     } else if (std::find(sizes.begin(), sizes.end(), pixelSize) == sizes.end()) {
-        throw Error(impl_->givenName + " has bitmaps " + sizeList(sizes) + " only, not at " +
-                    std::to_string(pixelSize));
+        throw Error(
+            Message(QT_TRANSLATE_NOOP("Messages", "%1 has bitmaps at %2 pixels only, not at %3"))
+                .arg(impl_->givenName)
+                .arg(sizeList(sizes))
+                .arg(pixelSize));
     }
 }
 

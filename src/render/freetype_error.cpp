@@ -24,9 +24,15 @@ std::string freeTypeErrorText(FT_Error error) {
     }
 }
 
+void failInFreeType(const Message& what, FT_Error error) {
+    throw Error(Message(QT_TRANSLATE_NOOP("Messages", "%1 (FreeType error %2: %3)"))
+                    .arg(what)
+                    .arg(error)
+                    .arg(freeTypeErrorText(error)));
+}
+
 void failInFreeType(const std::string& what, FT_Error error) {
-    throw Error(what + " (FreeType error " + std::to_string(error) + ": " +
-                freeTypeErrorText(error) + ")");
+    failInFreeType(Message::verbatim(what), error);
 }
 
 } // namespace glyvern::render

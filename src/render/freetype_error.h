@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "platform/message.h"
+
 #include <string>
 
 namespace glyvern::render {
@@ -12,7 +14,9 @@ namespace glyvern::render {
 std::string freeTypeErrorText(FT_Error error);
 
 // Throws Error with what failed, the error's number and its words:
-// "... (FreeType error 23: invalid pixel size)".
+// "... (FreeType error 23: invalid pixel size)". FreeType's words stay in English.
+[[noreturn]] void failInFreeType(const Message& what, FT_Error error);
+// The same for a what that is final as it is.
 [[noreturn]] void failInFreeType(const std::string& what, FT_Error error);
 
 } // namespace glyvern::render

@@ -8,30 +8,41 @@ namespace glyvern::render {
 
 namespace {
 
-void checkRange(const char* what, int value, int low, int high) {
+// englishTemplate: "... must be %1 to %2, not %3", the low, the high and the value.
+void checkRange(const char* englishTemplate, int value, int low, int high) {
     if (value < low || value > high)
-        throw Error(std::string(what) + " must be " + std::to_string(low) + " to " +
-                    std::to_string(high) + ", not " + std::to_string(value));
+        throw Error(Message(englishTemplate).arg(low).arg(high).arg(value));
 }
 
 } // namespace
 
 void checkOptions(const RenderOptions& o) {
-    checkRange("The outline", o.outline, 0, MaxOutline);
+    checkRange(QT_TRANSLATE_NOOP("Messages", "The outline must be %1 to %2, not %3"), o.outline, 0,
+               MaxOutline);
     if (o.shadow) {
-        checkRange("The shadow's x offset", o.shadowX, -MaxShadowOffset, MaxShadowOffset);
-        checkRange("The shadow's y offset", o.shadowY, -MaxShadowOffset, MaxShadowOffset);
+        checkRange(QT_TRANSLATE_NOOP("Messages", "The shadow's x offset must be %1 to %2, not %3"),
+                   o.shadowX, -MaxShadowOffset, MaxShadowOffset);
+        checkRange(QT_TRANSLATE_NOOP("Messages", "The shadow's y offset must be %1 to %2, not %3"),
+                   o.shadowY, -MaxShadowOffset, MaxShadowOffset);
     }
     if (o.faceIndex < 0)
-        throw Error("The face index must be 0 or more, not " + std::to_string(o.faceIndex));
+        throw Error(
+            Message(QT_TRANSLATE_NOOP("Messages", "The face index must be 0 or more, not %1"))
+                .arg(o.faceIndex));
     if (o.lineHeight)
-        checkRange("The line height", *o.lineHeight, 1, MaxGlyphSide);
+        checkRange(QT_TRANSLATE_NOOP("Messages", "The line height must be %1 to %2, not %3"),
+                   *o.lineHeight, 1, MaxGlyphSide);
     if (o.baseline)
-        checkRange("The baseline", *o.baseline, 0, o.lineHeight.value_or(MaxGlyphSide));
+        checkRange(QT_TRANSLATE_NOOP("Messages", "The baseline must be %1 to %2, not %3"),
+                   *o.baseline, 0, o.lineHeight.value_or(MaxGlyphSide));
     if (o.characters == CharacterChoice::Range) {
         const int last = FirstCharCode + CharacterCount - 1;
-        checkRange("The first code of the range", o.rangeFrom, FirstCharCode, last);
-        checkRange("The last code of the range", o.rangeTo, o.rangeFrom, last);
+        checkRange(
+            QT_TRANSLATE_NOOP("Messages", "The first code of the range must be %1 to %2, not %3"),
+            o.rangeFrom, FirstCharCode, last);
+        checkRange(
+            QT_TRANSLATE_NOOP("Messages", "The last code of the range must be %1 to %2, not %3"),
+            o.rangeTo, o.rangeFrom, last);
     }
 }
 

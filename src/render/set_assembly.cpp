@@ -153,7 +153,9 @@ SetAttempt assembleSet(FT_Library library, FT_Face face, const RenderOptions& o,
                 continue;
             }
             if (const FT_Error e = FT_Load_Glyph(face, index, load))
-                failInFreeType("cannot draw character " + std::to_string(code), e);
+                failInFreeType(
+                    Message(QT_TRANSLATE_NOOP("Messages", "cannot draw character %1")).arg(code),
+                    e);
             const int advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
             draw(library, face->glyph, drawn);
             drawn.advance = advance;
@@ -177,20 +179,31 @@ RenderedSet renderSetDrawnBy(const FontFace& fontFace, const RenderOptions& opti
     SetAttempt first = assembleSet(library, face, options, current, makeDraw(options));
     if (first.largestSide <= MaxGlyphSide)
         return std::move(first.set);
-    std::string message = "At " + std::to_string(options.pixelSize) + " pixels " +
-                          fontFace.displayName() + " makes glyphs of " +
-                          std::to_string(first.largestSide) + " pixels, more than " +
-                          std::to_string(MaxGlyphSide) + "; ";
+    // %1 the size asked for, %2 the font, %3 its largest glyph side, %4 the most a glyph can be.
+    const auto tooLarge = [&](const char* englishTemplate) {
+        return Message(englishTemplate)
+            .arg(options.pixelSize)
+            .arg(fontFace.displayName())
+            .arg(first.largestSide)
+            .arg(MaxGlyphSide);
+    };
     RenderOptions smaller = options;
     for (const int size : smallerSizes(fontFace, options.pixelSize)) {
         smaller.pixelSize = size;
         if (assembleSet(library, face, smaller, current, makeDraw(smaller)).largestSide <=
             MaxGlyphSide)
-            throw Error(message + "the largest size that fits is " + std::to_string(size));
+            throw Error(tooLarge(QT_TRANSLATE_NOOP(
+                                     "Messages", "At %1 pixels %2 makes glyphs of %3 pixels, "
+                                                 "more than %4; the largest size that fits is %5"))
+                            .arg(size));
     }
     if (!fontFace.bitmapSizes().empty())
-        throw Error(message + "none of its sizes fits");
-    throw Error(message + "no size from " + std::to_string(MinPixelSize) + " fits");
+        throw Error(tooLarge(QT_TRANSLATE_NOOP(
+            "Messages",
+            "At %1 pixels %2 makes glyphs of %3 pixels, more than %4; none of its sizes fits")));
+    throw Error(tooLarge(QT_TRANSLATE_NOOP("Messages", "At %1 pixels %2 makes glyphs of %3 pixels, "
+                                                       "more than %4; no size from %5 fits"))
+                    .arg(MinPixelSize));
 }
 
 } // namespace glyvern::render

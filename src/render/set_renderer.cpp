@@ -40,7 +40,8 @@ void coverageOf(FT_Library library, FT_GlyphSlot slot, Plane& p) {
         FT_Bitmap_Init(&*converted);
         if (const FT_Error e = FT_Bitmap_Convert(library, source, &*converted, 1)) {
             FT_Bitmap_Done(library, &*converted);
-            failInFreeType("cannot convert a glyph's picture", e);
+            failInFreeType(
+                Message(QT_TRANSLATE_NOOP("Messages", "cannot convert a glyph's picture")), e);
         }
         source = &*converted;
     }

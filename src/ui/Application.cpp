@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "document/message_text.h"
 #include "document/recovery_store.h"
 #include "ui/About.h"
 #include "ui/EditorSettings.h"
@@ -33,7 +34,7 @@ QString exceptionMessage(std::exception_ptr p) {
     } catch (const std::bad_alloc&) {
         return QCoreApplication::translate("glyvern", "Out of memory");
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return messageText(messageOf(e));
     } catch (...) {
         return QCoreApplication::translate("glyvern", "Unknown error");
     }

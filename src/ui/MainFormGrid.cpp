@@ -497,8 +497,9 @@ void TfrmMain::dropFiles(const QStringList& files, int index) {
         } catch (const FileReadError&) {
             throw;
         } catch (const Error& e) {
-            throw Error(
-                tr("%1: %2").arg(file, exceptionMessage(std::current_exception())).toStdString());
+            throw Error(Message(QT_TRANSLATE_NOOP("Messages", "%1: %2"))
+                            .arg(localPath(file))
+                            .arg(e.message()));
         }
         change.replace(CurrentSet, last, GlyphFromBitmap(Document.glyph(CurrentSet, last), bitmap));
         ++last;

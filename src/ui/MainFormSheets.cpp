@@ -147,8 +147,7 @@ void TfrmMain::miImportSheetClick() {
     } catch (const FileReadError&) {
         throw;
     } catch (const Error& e) {
-        throw Error(
-            tr("%1: %2").arg(name, exceptionMessage(std::current_exception())).toStdString());
+        throw Error(Message(QT_TRANSLATE_NOOP("Messages", "%1: %2")).arg(path).arg(e.message()));
     }
     const int set = CurrentSet;
     GlyphChange change = SheetChange(*Sets[set], set, GlyphsFromSheet(*Sets[set], sheet, path));

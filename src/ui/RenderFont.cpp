@@ -1,5 +1,6 @@
 #include "ui/RenderFont.h"
 
+#include "document/message_text.h"
 #include "platform/errors.h"
 #include "platform/rgb555.h"
 #include "ui/DevicePixels.h"
@@ -111,7 +112,7 @@ void TfrmRenderFont::openFont() {
         face_ = std::make_unique<render::FontFace>(ui->edFont->text().trimmed().toStdString(),
                                                    ui->seFace->value());
     } catch (const std::exception& e) {
-        fontError_ = QString::fromStdString(withFullStop(e.what()));
+        fontError_ = QString::fromStdString(withFullStop(messageText(messageOf(e)).toStdString()));
     }
     offerSizes();
     update();
@@ -152,7 +153,7 @@ void TfrmRenderFont::update() {
                 ui->seBaseline->setValue(rendered_->baseline);
             }
         } catch (const std::exception& e) {
-            message = QString::fromStdString(withFullStop(e.what()));
+            message = QString::fromStdString(withFullStop(messageText(messageOf(e)).toStdString()));
         }
     }
     ui->lblStatus->setText(message);

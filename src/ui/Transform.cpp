@@ -1,5 +1,6 @@
 #include "ui/Transform.h"
 
+#include "document/message_text.h"
 #include "platform/errors.h"
 #include "platform/rgb555.h"
 #include "ui/DevicePixels.h"
@@ -332,7 +333,7 @@ void TfrmTransform::refresh() {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
-        problem = QString::fromStdString(withFullStop(e.what()));
+        problem = QString::fromStdString(withFullStop(messageText(messageOf(e)).toStdString()));
     }
     const bool ok = problem.isEmpty();
     ui->Problem->setText(problem);

@@ -1,5 +1,8 @@
 // The application's default exception handler: the error box, and the loop going on.
 
+#include "document/message_text.h"
+#include "drawing/glyph_operations.h"
+#include "platform/errors.h"
 #include "support/modal_script.h"
 #include "ui/Application.h"
 
@@ -9,12 +12,16 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 namespace glyvern::test {
 namespace {
@@ -53,6 +60,86 @@ TEST(ExceptionMessage, NamesWhatWasThrown) {
               "Disk gone");
     EXPECT_EQ(exceptionMessage(std::make_exception_ptr(std::bad_alloc())), "Out of memory");
     EXPECT_EQ(exceptionMessage(std::make_exception_ptr(42)), "Unknown error");
+}
+
+// German for a few library templates, one of them reordered, and a counted one with its forms.
+class GermanMessages : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int n) const override {
+        if (std::string(context) != "Messages")
+            return {};
+        if (std::string(source) == "%n bits per pixel")
+            return n == 1 ? QStringLiteral("ein Bit je Pixel") : QStringLiteral("%n Bits je Pixel");
+        const auto found = Texts.find(source);
+        return found == Texts.end() ? QString() : QString::fromUtf8(found->second);
+    }
+
+private:
+    const std::map<std::string, const char*> Texts{
+        {"%1: %2", "%2 (bei %1)"},
+        {"'%1' recolours 0x0000, which is transparent and stays so",
+         "'%1' färbt 0x0000 um, das durchsichtig ist und bleibt"},
+        {"Cannot open file %1: %2", "Datei %1 lässt sich nicht öffnen: %2"},
+        {"not a regular file", "keine gewöhnliche Datei"},
+    };
+};
+
+class TranslatedMessages : public testing::Test {
+protected:
+    void SetUp() override { QCoreApplication::installTranslator(&german_); }
+    void TearDown() override { QCoreApplication::removeTranslator(&german_); }
+
+    static QString shown(const std::function<void()>& fails) {
+        try {
+            fails();
+        } catch (...) {
+            return exceptionMessage(std::current_exception());
+        }
+        return QStringLiteral("nothing thrown");
+    }
+
+private:
+    GermanMessages german_;
+};
+
+TEST_F(TranslatedMessages, ALibraryErrorIsShownTranslatedWithItsNestedReason) {
+    // The operations' reader wraps the colour pairs' error in one of its own.
+    const QString recolour = shown([] { ParseGlyphOperations({"recolour", "0x0000=0x001f"}); });
+    EXPECT_EQ(recolour, QString::fromUtf8("'0x0000=0x001f' färbt 0x0000 um, das durchsichtig ist "
+                                          "und bleibt (bei recolour)"));
+    // A path's own %2 is not filled in again.
+    EXPECT_EQ(shown([] { throw FileOpenError::notRegular("/fonts/100%2"); }),
+              QString::fromUtf8("Datei /fonts/100%2 lässt sich nicht öffnen: keine gewöhnliche "
+                                "Datei"));
+}
+
+TEST_F(TranslatedMessages, WhatStaysEnglishAndFinalTextsStayAsTheyAre) {
+    try {
+        ParseGlyphOperations({"recolour", "0x0000=0x001f"});
+        FAIL() << "nothing thrown";
+    } catch (const OperationError& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "recolour: '0x0000=0x001f' recolours 0x0000, which is transparent and stays so");
+    }
+    EXPECT_EQ(shown([] { throw Error(std::string("not a regular file")); }), "not a regular file");
+    EXPECT_EQ(shown([] { throw StreamReadError(); }), "Stream read error"); // no translation
+}
+
+Message depthMessage(int bits) {
+    return Message::counted(QT_TRANSLATE_N_NOOP("Messages", "%n bits per pixel"),
+                            "%n bit per pixel", bits);
+}
+
+TEST_F(TranslatedMessages, ACountedMessageTakesTheTranslatorsForm) {
+    EXPECT_EQ(messageText(depthMessage(1)), "ein Bit je Pixel");
+    EXPECT_EQ(messageText(depthMessage(4)), "4 Bits je Pixel");
+}
+
+TEST(UntranslatedMessages, ACountedMessageTakesTheEnglishSingularForOne) {
+    EXPECT_EQ(messageText(depthMessage(1)), "1 bit per pixel");
+    EXPECT_EQ(messageText(depthMessage(4)), "4 bits per pixel");
 }
 
 // An object whose events throw; later events still count.

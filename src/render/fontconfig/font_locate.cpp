@@ -37,7 +37,8 @@ FcConfig* config() {
     // Loaded once; the process keeps it, as every fontconfig user does.
     static FcConfig* const loaded = FcInitLoadConfigAndFonts();
     if (loaded == nullptr)
-        throw Error("fontconfig cannot load its configuration");
+        throw Error(
+            Message(QT_TRANSLATE_NOOP("Messages", "fontconfig cannot load its configuration")));
     return loaded;
 }
 
@@ -48,7 +49,9 @@ FontLocation locateFont(const std::string& name, int faceIndex) {
         return {name, faceIndex};
     const Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
     if (!pattern)
-        throw Error("fontconfig cannot read the font name \"" + name + "\"");
+        throw Error(
+            Message(QT_TRANSLATE_NOOP("Messages", "fontconfig cannot read the font name \"%1\""))
+                .arg(name));
     FcConfig* const fc = config();
     FcConfigSubstitute(fc, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
@@ -56,14 +59,18 @@ FontLocation locateFont(const std::string& name, int faceIndex) {
     const Pattern match(FcFontMatch(fc, pattern.get(), &result));
     const std::string file = match ? patternString(match.get(), FC_FILE) : std::string();
     if (!match || result != FcResultMatch || file.empty())
-        throw Error("No font matches \"" + name + "\"");
+        throw Error(Message(QT_TRANSLATE_NOOP("Messages", "No font matches \"%1\"")).arg(name));
     // The family asked for, before substitution added its fallbacks.
     const Pattern asked(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
     const std::string family = patternString(asked.get(), FC_FAMILY);
     if (!family.empty() && !hasFamily(match.get(), family))
-        throw Error("No font of the family \"" + family + "\" is installed; fontconfig matched " +
-                    patternString(match.get(), FC_FAMILY) + " " +
-                    patternString(match.get(), FC_STYLE) + " (" + file + ") instead");
+        throw Error(
+            Message(QT_TRANSLATE_NOOP("Messages", "No font of the family \"%1\" is installed; "
+                                                  "fontconfig matched %2 %3 (%4) instead"))
+                .arg(family)
+                .arg(patternString(match.get(), FC_FAMILY))
+                .arg(patternString(match.get(), FC_STYLE))
+                .arg(file));
     int index = 0;
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
     return {file, faceIndex != 0 ? faceIndex : index};

@@ -54,7 +54,7 @@ class FreeType {
 public:
     FreeType() {
         if (FT_Init_FreeType(&library_) != 0)
-            throw Error("cannot start FreeType");
+            throw Error(Message(QT_TRANSLATE_NOOP("Messages", "cannot start FreeType")));
     }
     ~FreeType() { FT_Done_FreeType(library_); }
     FreeType(const FreeType&) = delete;
@@ -141,7 +141,8 @@ FontLocation locateFont(const std::string& name, int faceIndex) {
     }
     if (sameFamily)
         return *sameFamily;
-    throw Error("No font of the family \"" + name.substr(0, name.find(':')) + "\" is installed");
+    throw Error(Message(QT_TRANSLATE_NOOP("Messages", "No font of the family \"%1\" is installed"))
+                    .arg(name.substr(0, name.find(':'))));
 }
 
 } // namespace glyvern::render
