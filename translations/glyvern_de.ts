@@ -1401,6 +1401,11 @@ speziell für Orlesks Projekt:</translation>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>code %1</source>
+        <comment>a glyph without a character</comment>
+        <translation>Code %1</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -2151,6 +2156,10 @@ speziell für Orlesks Projekt:</translation>
     <message>
         <source>%1: choose another colour</source>
         <translation>%1: andere Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalieren</translation>
     </message>
 </context>
 </TS>

@@ -1401,6 +1401,11 @@ especial para el proyecto de Orlesk:</translation>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
+    <message>
+        <source>code %1</source>
+        <comment>a glyph without a character</comment>
+        <translation>código %1</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -2151,6 +2156,10 @@ especial para el proyecto de Orlesk:</translation>
     <message>
         <source>%1: choose another colour</source>
         <translation>%1: elegir otro color</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escalar</translation>
     </message>
 </context>
 </TS>

@@ -1401,6 +1401,11 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>code %1</source>
+        <comment>a glyph without a character</comment>
+        <translation>code %1</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -2151,6 +2156,10 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message>
         <source>%1: choose another colour</source>
         <translation>%1 : choisir une autre couleur</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Agrandir</translation>
     </message>
 </context>
 </TS>

@@ -1402,6 +1402,11 @@ specjalnie dla projektu Orleska:</translation>
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
     </message>
+    <message>
+        <source>code %1</source>
+        <comment>a glyph without a character</comment>
+        <translation>kod %1</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -2168,6 +2173,10 @@ specjalnie dla projektu Orleska:</translation>
     <message>
         <source>%1: choose another colour</source>
         <translation>%1: wybierz inny kolor</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalowanie</translation>
     </message>
 </context>
 </TS>

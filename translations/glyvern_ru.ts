@@ -1402,6 +1402,11 @@ special for Orlesk`s project:</source>
         <source>Unknown error</source>
         <translation>Неизвестная ошибка</translation>
     </message>
+    <message>
+        <source>code %1</source>
+        <comment>a glyph without a character</comment>
+        <translation>код %1</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -2168,6 +2173,10 @@ special for Orlesk`s project:</source>
     <message>
         <source>%1: choose another colour</source>
         <translation>%1: выбрать другой цвет</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
     </message>
 </context>
 </TS>

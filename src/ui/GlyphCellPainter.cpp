@@ -5,6 +5,7 @@
 #include "platform/rgb555.h"
 #include "ui/DevicePixels.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPointF>
@@ -130,7 +131,8 @@ QString characterLabel(int code) {
 QString glyphTitle(int code) {
     const QString label = characterLabel(code);
     if (label.isEmpty())
-        return QStringLiteral("code %1").arg(code);
+        return QCoreApplication::translate("glyvern", "code %1", "a glyph without a character")
+            .arg(code);
     return u'\'' + label + u'\'';
 }
 

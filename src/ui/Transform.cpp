@@ -1,6 +1,7 @@
 #include "ui/Transform.h"
 
 #include "document/message_text.h"
+#include "fonts/font_set.h"
 #include "platform/errors.h"
 #include "platform/rgb555.h"
 #include "ui/DevicePixels.h"
@@ -40,7 +41,8 @@ Kind dialogKind(Kind kind) {
     return kind == Kind::Scale2x || kind == Kind::Scale3x ? Kind::Scale : kind;
 }
 
-QString title(Kind kind) {
+// The scalings are "Scale set" when they take the whole set, as Glyphs > Scale set... does.
+QString title(Kind kind, size_t glyphs) {
     switch (kind) {
     case Kind::Shift:
         return TfrmTransform::tr("Shift");
@@ -65,7 +67,8 @@ QString title(Kind kind) {
     case Kind::Scale:
     case Kind::Scale2x:
     case Kind::Scale3x:
-        return TfrmTransform::tr("Scale set");
+        return glyphs == static_cast<size_t>(CharacterCount) ? TfrmTransform::tr("Scale set")
+                                                             : TfrmTransform::tr("Scale");
     case Kind::Recolour:
         break;
     }
@@ -167,7 +170,7 @@ TfrmTransform::TfrmTransform(std::vector<TCharacter> glyphs, std::vector<int> co
     : QDialog(parent), ui(std::make_unique<Ui::TfrmTransform>()), glyphs_(std::move(glyphs)),
       codes_(std::move(codes)), kind_(dialogKind(kind)), zoom_(zoom), background_(background) {
     ui->setupUi(this);
-    setWindowTitle(title(kind_));
+    setWindowTitle(title(kind_, glyphs_.size()));
     showFields();
     ui->Method->setCurrentIndex(kind == Kind::Scale2x   ? Scale2xMethod
                                 : kind == Kind::Scale3x ? Scale3xMethod
