@@ -9,6 +9,7 @@ Each test leaves its last screenshot in SHOT_DIR/<test>.png. Exits 77 (skipped) 
 xdotool is missing, 1 when openbox, x11-utils or ImageMagick is.
 """
 import json
+import re
 import os
 import shutil
 import struct
@@ -427,6 +428,44 @@ class GlyphsMenuTest(WindowTest):
             else "the blue glyph is not 20 x 20",
             "the set scaled to twice its size")
         self.display.wait_window("Fonts\\.mul\\* - Glyvern")
+
+
+def translation(language, context, source):
+    """What translations/glyvern_LANGUAGE.ts gives for source in context."""
+    import xml.etree.ElementTree as ET
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                        "translations", "glyvern_%s.ts" % language)
+    for found in ET.parse(path).getroot().iter("context"):
+        if found.findtext("name") == context:
+            for message in found.iter("message"):
+                if message.findtext("source") == source:
+                    return message.findtext("translation")
+    raise KeyError((language, context, source))
+
+
+def access_key(text):
+    return text[text.index("&") + 1].lower()
+
+
+class LanguageTest(WindowTest):
+    """The system's language at start, and View > Language changing it in the open windows."""
+
+    def setUp(self):
+        super().setUp()
+        self.display.env.update(LANGUAGE="de", LC_ALL="de_DE.UTF-8")
+
+    def test_the_editor_starts_in_german_and_view_language_turns_it_english(self):
+        self.start_editor(self.font)
+        x, y, _, _ = self.glyph_box(MAGENTA)
+        self.display.double_click(x + 10, y + 10)
+        editor = self.display.wait_window(
+            re.escape(translation("de", "TfrmGlyphEditor", "Glyph Editor")))
+        self.display.activate(self.main)
+        self.display.key("alt+" + access_key(translation("de", "glyvern::TfrmMain", "&View")))
+        self.display.key(access_key(translation("de", "glyvern::TfrmMain", "&Language")))
+        self.display.key("Return")  # English, the first
+        self.display.wait_window("Glyph Editor")
+        self.assertIn(editor, self.display.windows("Glyph Editor"))
 
 
 class RecoveryTest(WindowTest):
