@@ -518,11 +518,11 @@
     </message>
     <message>
         <source>its copy of the original font file is missing</source>
-        <translation>sa copie du fichier de police d&apos;origine est manquante</translation>
+        <translation>sa copie du fichier de polices d&apos;origine est manquante</translation>
     </message>
     <message>
         <source>its copy of the original font file is incomplete (%1 of %2 bytes)</source>
-        <translation>sa copie du fichier de police d&apos;origine est incomplète (%1 octets sur %2)</translation>
+        <translation>sa copie du fichier de polices d&apos;origine est incomplète (%1 octets sur %2)</translation>
     </message>
     <message>
         <source>its recovery data is damaged (%1)</source>
