@@ -124,10 +124,8 @@ void TfrmMain::applyOperation(const std::vector<int>& indexes, const GlyphOperat
     GlyphChange change;
     for (size_t i = 0; i < indexes.size(); ++i)
         change.replace(CurrentSet, indexes[i], std::move(results[i]));
-    Document.change(
-        std::move(change),
-        tr("%1 on %2")
-            .arg(QString::fromStdString(DescribeOperation(operation)), selectionTitle(indexes)));
+    Document.change(std::move(change),
+                    tr("%1 on %2").arg(operationName(operation.kind), selectionTitle(indexes)));
 }
 
 void TfrmMain::miScaleSetClick() {

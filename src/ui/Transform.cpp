@@ -75,6 +75,14 @@ QString title(Kind kind, size_t glyphs) {
     return {};
 }
 
+} // namespace
+
+QString operationName(Kind kind) {
+    return title(kind, 0);
+}
+
+namespace {
+
 QString hexWord(uint16_t word) {
     return QStringLiteral("0x%1").arg(word, 4, 16, QLatin1Char('0'));
 }

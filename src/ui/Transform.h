@@ -48,6 +48,9 @@ private:
     Background background_;
 };
 
+// The transform's name in the language of the moment ("Outline"), as its undo step names it.
+QString operationName(GlyphOperation::Kind kind);
+
 // A transform of the Glyphs menu: the values the kind takes, with a preview of the glyphs before
 // and after. A result that would not fit (or values the operation refuses) shows in Problem and
 // keeps OK disabled. The caller applies operation() once the dialog is accepted.

@@ -244,9 +244,8 @@ TEST_F(SelectionTest, AGlyphsCommandChangesEverySelectedGlyphAsOneStepOrNothing)
     }
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(GlyphsDiffer(glyph(A + i), expected[static_cast<size_t>(i)])) << i;
-    EXPECT_EQ(history().count(), 1);
-    history().undo();
-    EXPECT_EQ(windowBytes(), saved);
+    // Named as the menu names it, in the editor's words rather than the tool's.
+    expectOneStepBack("Flip horizontally on 10 glyphs from " + glyphTitle(A + FirstCharCode));
 }
 
 TEST_F(SelectionTest, SeveralSelectedCellsShowApartFromTheFocusCell) {
