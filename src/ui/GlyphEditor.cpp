@@ -538,10 +538,7 @@ void TfrmGlyphEditor::refreshStatus() {
 void TfrmGlyphEditor::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        if (fit_)
-            applyFit();
-        else
-            ui->cbZoom->setItemText(0, tr("Fit"));
+        setZoom(fit_ ? 0 : zoom()); // the box's "Fit" item
         refreshStatus();
     }
     QWidget::changeEvent(event);

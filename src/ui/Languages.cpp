@@ -3,7 +3,6 @@
 #include "ui/EditorSettings.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -83,7 +82,7 @@ QString languageForLocale(const QLocale& locale) {
                 return QStringLiteral("pt_BR");
             continue;
         }
-        if (language != QLatin1String("pt") && isEditorLanguage(language))
+        if (isEditorLanguage(language))
             return language;
     }
     return English;

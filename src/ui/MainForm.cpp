@@ -292,9 +292,8 @@ void TfrmMain::changeEvent(QEvent* event) {
         ui->retranslateUi(this);
         codeTexts_.refresh();
         updateTitle();
-        showDifferences(-1, -1);
-        fillWindowMenu();
-        fillRecentMenu();
+        showDifferences(-1, -1); // the count line and the set list's tooltips
+        // Open Recent and Window fill themselves as they open.
     }
     QMainWindow::changeEvent(event);
 }

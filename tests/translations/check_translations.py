@@ -32,7 +32,7 @@ def placeholders(text):
 
 def access_keys(text):
     # "&&" is a literal ampersand, not a key.
-    return len(re.findall(r"&(?!&)\S", (text or "").replace("&&", "")))
+    return len(re.findall(r"&\S", (text or "").replace("&&", "")))
 
 
 def forms(message):
