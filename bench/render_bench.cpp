@@ -1,6 +1,6 @@
 // Drawing a whole set from a font with outline and shadow, against FreeType alone loading and
 // rendering the same 224 glyphs: what the layers, the placing and the words cost on top.
-#include "fonts/windows_1252.h"
+#include "fonts/code_page.h"
 #include "render/set_renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -42,7 +42,7 @@ void BM_FreeTypeLoop(benchmark::State& state) {
     for (auto _ : state) {
         for (int code = FirstCharCode; code < FirstCharCode + CharacterCount; ++code) {
             const auto c = code == 0x7F ? std::optional<char32_t>(0x2302)
-                                        : windows1252ToUnicode(static_cast<uint8_t>(code));
+                                        : CodePage().character(static_cast<uint8_t>(code));
             if (c && FT_Load_Glyph(ft, FT_Get_Char_Index(ft, *c), load) == 0)
                 benchmark::DoNotOptimize(ft->glyph->bitmap.buffer);
         }

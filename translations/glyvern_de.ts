@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CodePages</name>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Mitteleuropäisch</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Westeuropäisch</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Baltisch</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Fonts.mul|Fonts.mul|All files (*.*)|*.*</source>
@@ -1406,6 +1449,11 @@ speziell für Orlesks Projekt:</translation>
         <comment>a glyph without a character</comment>
         <translation>Code %1</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a code page&apos;s number and script</comment>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -1636,10 +1684,6 @@ speziell für Orlesks Projekt:</translation>
     <message>
         <source>Render set from font</source>
         <translation>Satz aus Schrift rendern</translation>
-    </message>
-    <message>
-        <source>%1[*] - %2</source>
-        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <source>Paste set into set %1</source>
@@ -1916,6 +1960,15 @@ speziell für Orlesks Projekt:</translation>
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>%1[*] (%2) - %3</source>
+        <comment>the file, its code page and the program</comment>
+        <translation>%1[*] (%2) - %3</translation>
+    </message>
+    <message>
+        <source>&amp;Code page</source>
+        <translation>&amp;Codepage</translation>
     </message>
 </context>
 <context>

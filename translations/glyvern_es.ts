@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CodePages</name>
+    <message>
+        <source>Thai</source>
+        <translation>Tailandés</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Centroeuropeo</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cirílico</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Europeo occidental</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griego</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebreo</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Báltico</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Fonts.mul|Fonts.mul|All files (*.*)|*.*</source>
@@ -1406,6 +1449,11 @@ especial para el proyecto de Orlesk:</translation>
         <comment>a glyph without a character</comment>
         <translation>código %1</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a code page&apos;s number and script</comment>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -1636,10 +1684,6 @@ especial para el proyecto de Orlesk:</translation>
     <message>
         <source>Render set from font</source>
         <translation>Generar conjunto desde fuente</translation>
-    </message>
-    <message>
-        <source>%1[*] - %2</source>
-        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <source>Paste set into set %1</source>
@@ -1916,6 +1960,15 @@ especial para el proyecto de Orlesk:</translation>
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>%1[*] (%2) - %3</source>
+        <comment>the file, its code page and the program</comment>
+        <translation>%1[*] (%2) - %3</translation>
+    </message>
+    <message>
+        <source>&amp;Code page</source>
+        <translation>&amp;Página de códigos</translation>
     </message>
 </context>
 <context>

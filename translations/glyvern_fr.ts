@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CodePages</name>
+    <message>
+        <source>Thai</source>
+        <translation>Thaï</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Europe centrale</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrillique</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Europe occidentale</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grec</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turc</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hébreu</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Balte</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamien</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Fonts.mul|Fonts.mul|All files (*.*)|*.*</source>
@@ -1406,6 +1449,11 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <comment>a glyph without a character</comment>
         <translation>code %1</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a code page&apos;s number and script</comment>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -1636,10 +1684,6 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message>
         <source>Render set from font</source>
         <translation>Générer le jeu depuis une police</translation>
-    </message>
-    <message>
-        <source>%1[*] - %2</source>
-        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <source>Paste set into set %1</source>
@@ -1916,6 +1960,15 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>%1[*] (%2) - %3</source>
+        <comment>the file, its code page and the program</comment>
+        <translation>%1[*] (%2) - %3</translation>
+    </message>
+    <message>
+        <source>&amp;Code page</source>
+        <translation>Page de &amp;codes</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CodePages</name>
+    <message>
+        <source>Thai</source>
+        <translation>Tajski</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Środkowoeuropejski</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrylica</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Zachodnioeuropejski</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grecki</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turecki</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrajski</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabski</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Bałtycki</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Wietnamski</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Fonts.mul|Fonts.mul|All files (*.*)|*.*</source>
@@ -1407,6 +1450,11 @@ specjalnie dla projektu Orleska:</translation>
         <comment>a glyph without a character</comment>
         <translation>kod %1</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a code page&apos;s number and script</comment>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -1643,10 +1691,6 @@ specjalnie dla projektu Orleska:</translation>
     <message>
         <source>Render set from font</source>
         <translation>Renderowanie zestawu z czcionki</translation>
-    </message>
-    <message>
-        <source>%1[*] - %2</source>
-        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <source>Paste set into set %1</source>
@@ -1930,6 +1974,15 @@ specjalnie dla projektu Orleska:</translation>
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ponów: %1</translation>
+    </message>
+    <message>
+        <source>%1[*] (%2) - %3</source>
+        <comment>the file, its code page and the program</comment>
+        <translation>%1[*] (%2) - %3</translation>
+    </message>
+    <message>
+        <source>&amp;Code page</source>
+        <translation>Strona &amp;kodowa</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CodePages</name>
+    <message>
+        <source>Thai</source>
+        <translation>Тайская</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Центральноевропейская</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Кириллица</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Западноевропейская</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Греческая</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Турецкая</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Иврит</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Арабская</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Балтийская</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Вьетнамская</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Fonts.mul|Fonts.mul|All files (*.*)|*.*</source>
@@ -1407,6 +1450,11 @@ special for Orlesk`s project:</source>
         <comment>a glyph without a character</comment>
         <translation>код %1</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a code page&apos;s number and script</comment>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -1643,10 +1691,6 @@ special for Orlesk`s project:</source>
     <message>
         <source>Render set from font</source>
         <translation>создание набора из шрифта</translation>
-    </message>
-    <message>
-        <source>%1[*] - %2</source>
-        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <source>Paste set into set %1</source>
@@ -1930,6 +1974,15 @@ special for Orlesk`s project:</source>
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Повторить %1</translation>
+    </message>
+    <message>
+        <source>%1[*] (%2) - %3</source>
+        <comment>the file, its code page and the program</comment>
+        <translation>%1[*] (%2) - %3</translation>
+    </message>
+    <message>
+        <source>&amp;Code page</source>
+        <translation>&amp;Кодовая страница</translation>
     </message>
 </context>
 <context>

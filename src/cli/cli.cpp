@@ -5,6 +5,7 @@
 #include "cli/render_arguments.h"
 #include "cli/render_text.h"
 #include "drawing/glyph_operations.h"
+#include "fonts/code_page.h"
 #include "fonts/font_file.h"
 #include "platform/errors.h"
 
@@ -35,21 +36,24 @@ constexpr const char* Usage =
     "  import-sheet FONTFILE SET SHEET [--output NEWFILE]\n"
     "                                    replace the set's glyphs with a sheet's\n"
     "  new NEWFILE                       a font file of ten sets of empty glyphs\n"
-    "  sample NEWFILE [--font TTF]       a complete font file drawn from a TrueType font\n"
+    "  sample NEWFILE [--font TTF] [--codepage N]\n"
+    "                                    a complete font file drawn from a TrueType font\n"
     "  recolour FONTFILE SET|all [FROM=TO ...] [--hue DEG] [--saturation PCT]\n"
     "           [--brightness PCT] [--output NEWFILE]\n"
     "                                    recolour a set or every set, as the colour editor\n"
     "  palette FONTFILE SET|all          the colours of a set with their pixel counts\n"
     "  render-text FONTFILE SET|all TEXT OUT.png [--zoom N] [--spacing N] [--align bottom|top]\n"
-    "              [--background #rrggbb]\n"
+    "              [--background #rrggbb] [--codepage N]\n"
     "                                    TEXT written in the font, as the preview draws it\n"
     "  render FONTFILE SET FONT [--size N] [--fill COLOUR] [--outline N:COLOUR]\n"
     "         [--shadow X,Y:COLOUR] [--smooth BACKDROP] [--chars all|missing|FROM-TO]\n"
     "         [--width advance|ink] [--line-height N] [--baseline N] [--face N]\n"
-    "         [--output NEWFILE]         draw a set from a font file (TrueType, OpenType, or\n"
+    "         [--codepage N] [--output NEWFILE]\n"
+    "                                    draw a set from a font file (TrueType, OpenType, or\n"
     "                                    a bitmap font at its own sizes) or installed font\n"
     "                                    name; COLOUR is #RRGGBB or 0x7FFF\n"
-    "  diff FONT1 FONT2 [--json]         what differs, set by set: headers, and glyphs with\n"
+    "  diff FONT1 FONT2 [--json] [--codepage N]\n"
+    "                                    what differs, set by set: headers, and glyphs with\n"
     "                                    their sizes, third bytes and differing pixel words\n"
     "  copy-set FROMFILE SET TOFILE SET [--output NEWFILE]\n"
     "                                    one set (header and all 224 glyphs) over another\n"
@@ -64,6 +68,8 @@ constexpr const char* Usage =
     "                                    (-8 to 8), bold, italic K (2 to 8), scale N (2 to 4),\n"
     "                                    scale2x, scale3x, recolour FROM=TO ...\n"
     "SET is 0 to 9; CODE is a character code from 32 to 255, as 65 or 0x41.\n"
+    "--codepage N says which character each code stands for, as the Windows the game runs\n"
+    "on does: N is 874 or 1250 to 1258; the system's page by default.\n"
     "import, import-set, import-sheet, recolour, render, copy-set, copy and transform save in\n"
     "place unless --output names another file; FROMFILE may be TOFILE.\n"
     "Pictures are PNG for names ending in .png, BMP otherwise, unless --format says.\n"
@@ -93,7 +99,7 @@ const std::map<std::string, CommandShape>& commandShapes() {
         {"export-sheet", {{"FONTFILE", "SET", "OUT.png"}, {}, {"--cell"}}},
         {"import-sheet", {{"FONTFILE", "SET", "SHEET"}, {}, {"--output"}}},
         {"new", {{"NEWFILE"}, {}, {}}},
-        {"sample", {{"NEWFILE"}, {}, {"--font"}}},
+        {"sample", {{"NEWFILE"}, {}, {"--font", "--codepage"}}},
         {"recolour",
          {{"FONTFILE", "SET"},
           {},
@@ -103,13 +109,13 @@ const std::map<std::string, CommandShape>& commandShapes() {
         {"render-text",
          {{"FONTFILE", "SET|all", "TEXT", "OUT.png"},
           {},
-          {"--zoom", "--spacing", "--align", "--background"}}},
+          {"--zoom", "--spacing", "--align", "--background", "--codepage"}}},
         {"render",
          {{"FONTFILE", "SET", "FONT"},
           {},
           {"--size", "--fill", "--outline", "--shadow", "--smooth", "--chars", "--width",
-           "--line-height", "--baseline", "--face", "--output"}}},
-        {"diff", {{"FONT1", "FONT2"}, {"--json"}, {}}},
+           "--line-height", "--baseline", "--face", "--codepage", "--output"}}},
+        {"diff", {{"FONT1", "FONT2"}, {"--json"}, {"--codepage"}}},
         {"copy-set", {{"FROMFILE", "SET", "TOFILE", "SET"}, {}, {"--output"}}},
         {"copy", {{"FROMFILE", "SET", "CODE[-CODE]", "TOFILE", "SET"}, {}, {"--to", "--output"}}},
         {"transform", {{"FONTFILE", "SET|all"}, {}, {"--chars", "--output"}, "OP ..."}},
@@ -142,6 +148,8 @@ std::string valueName(const std::string& option) {
         return "a character code";
     if (option == "--chars")
         return "a character code or a run of them";
+    if (option == "--codepage")
+        return "a code page, one of " + codePageNumbers();
     return "a value";
 }
 
@@ -284,12 +292,27 @@ RecolourRequest recolourRequest(const Invocation& inv) {
     }
 }
 
+// The page that says which character each code stands for: --codepage, or the system's.
+CodePage codePageOption(const Invocation& inv) {
+    const std::optional<std::string> text = option(inv, "--codepage");
+    if (!text)
+        return systemCodePage();
+    const bool digits = !text->empty() && text->size() <= 5 &&
+                        text->find_first_not_of("0123456789") == std::string::npos;
+    if (const auto page = digits ? CodePage::byNumber(std::stoi(*text)) : std::nullopt)
+        return *page;
+    throw UsageError("--codepage must be one of " + codePageNumbers() + ", not '" + *text + "'");
+}
+
 render::RenderOptions renderOptions(const Invocation& inv) {
+    render::RenderOptions o;
     try {
-        return renderOptionsFrom(inv.operands.at(2), inv.options);
+        o = renderOptionsFrom(inv.operands.at(2), inv.options);
     } catch (const RenderArgumentError& e) {
         throw UsageError(e.what());
     }
+    o.codePage = codePageOption(inv);
+    return o;
 }
 
 SetScope scopeOperand(const std::string& text) {
@@ -403,6 +426,7 @@ RenderTextRequest renderTextRequest(const Invocation& inv) {
         throw UsageError("--align must be bottom or top, not '" + align + "'");
     request.layout.align = align == "top" ? LineAlign::Top : LineAlign::Bottom;
     request.background = colourOption(inv);
+    request.layout.codePage = codePageOption(inv);
     return request;
 }
 
@@ -411,8 +435,9 @@ int dispatch(const Invocation& inv, std::ostream& out) {
     const auto& a = inv.operands;
     const std::string& c = inv.command;
     if (c == "diff")
-        return diffCommand(a[0], a[1], option(inv, "--json").has_value(), out) ? ExitDone
-                                                                               : ExitDifferent;
+        return diffCommand(a[0], a[1], option(inv, "--json").has_value(), codePageOption(inv), out)
+                   ? ExitDone
+                   : ExitDifferent;
     if (c == "copy-set") {
         copySetCommand(a[0], setOperand(a[1]), a[2], setOperand(a[3]), option(inv, "--output"),
                        out);
@@ -440,7 +465,8 @@ int dispatch(const Invocation& inv, std::ostream& out) {
     } else if (c == "new") {
         newCommand(a[0], out);
     } else if (c == "sample") {
-        sampleCommand(a[0], option(inv, "--font").value_or(defaultSampleFont()), out);
+        sampleCommand(a[0], option(inv, "--font").value_or(defaultSampleFont()),
+                      codePageOption(inv), out);
     } else if (c == "recolour") {
         recolourCommand(a[0], recolourRequest(inv), option(inv, "--output"), out);
     } else if (c == "palette") {
@@ -477,6 +503,8 @@ void checkOperands(const Invocation& inv) {
         scopeOperand(inv.operands[1]);
     if (c == "render-text")
         renderTextRequest(inv);
+    if (c == "sample" || c == "diff")
+        codePageOption(inv);
     if (c == "copy-set" || c == "copy") {
         setOperand(inv.operands[1]);
         setOperand(inv.operands[c == "copy" ? 4 : 3]);

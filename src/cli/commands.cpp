@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/character_names.h"
 #include "cli/font_report.h"
 #include "cli/sample_font.h"
 #include "fonts/font_file.h"
@@ -35,11 +36,12 @@ void newCommand(const std::string& newFile, std::ostream& out) {
         << " empty glyphs, " << FontFileBytes(sets).size() << " bytes\n";
 }
 
-void sampleCommand(const std::string& newFile, const std::string& fontPath, std::ostream& out) {
+void sampleCommand(const std::string& newFile, const std::string& fontPath, CodePage page,
+                   std::ostream& out) {
     SampleSummary summary;
     TFontSets sets;
     try {
-        sets = renderSampleFont(fontPath, summary);
+        sets = renderSampleFont(fontPath, page, summary);
     } catch (const FileOpenError& e) {
         if (fontPath != defaultSampleFont())
             throw;
@@ -47,7 +49,8 @@ void sampleCommand(const std::string& newFile, const std::string& fontPath, std:
     }
     WriteFontFile(newFile, sets);
     out << "wrote " << newFile << ": " << SetCount << " sets of " << CharacterCount
-        << " glyphs drawn from " << summary.fontName << " (" << fontPath << "), "
+        << " glyphs, the " << summary.drawnCodes << " characters of " << codePageName(page)
+        << " drawn from " << summary.fontName << " (" << fontPath << "), "
         << FontFileBytes(sets).size() << " bytes\n";
     if (summary.missingCharacters > 0)
         out << "the font lacks " << summary.missingCharacters

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts/code_page.h"
 #include "fonts/glyph_sheet.h"
 #include "platform/bitmap.h"
 #include "render/render_options.h"
@@ -56,17 +57,21 @@ void importSetCommand(const std::string& fontFile, int set, const std::string& f
 // Ten sets of empty glyphs: the heads-only layout.
 void newCommand(const std::string& newFile, std::ostream& out);
 
-// A complete font file rendered from a TrueType font.
-void sampleCommand(const std::string& newFile, const std::string& fontPath, std::ostream& out);
+// A complete font file rendered from a TrueType font: the characters of page at their codes.
+void sampleCommand(const std::string& newFile, const std::string& fontPath, CodePage page,
+                   std::ostream& out);
 
-// Draws the glyphs of set that options choose from options.font, then saves to output or in
-// place. Characters the font lacks are left as they were and listed.
+// Draws the glyphs of set that options choose from options.font, each code's character in
+// options.codePage, then saves to output or in place. Characters the font lacks are left as
+// they were and listed.
 void renderCommand(const std::string& fontFile, int set, const render::RenderOptions& options,
                    const std::optional<std::string>& output, std::ostream& out);
 
 // Compares two font files glyph by glyph (see font_compare.h) and lists what differs, set by
-// set, as text or as one JSON object. Returns whether the fonts are the same.
-bool diffCommand(const std::string& first, const std::string& second, bool json, std::ostream& out);
+// set, as text (each glyph named with its character in page) or as one JSON object (codes
+// alone). Returns whether the fonts are the same.
+bool diffCommand(const std::string& first, const std::string& second, bool json, CodePage page,
+                 std::ostream& out);
 
 // A run of character codes, first to last, both 32 to 255 and first <= last.
 struct CodeRange {

@@ -1,5 +1,6 @@
 // glyvern-cli diff: what differs between two font files, glyph by glyph, read as a stream so
 // that the largest files compare about as fast as the disk delivers them.
+#include "cli/character_names.h"
 #include "cli/commands.h"
 
 #include "fonts/font_compare.h"
@@ -18,8 +19,8 @@ std::string sizeText(uint8_t width, uint8_t height) {
     return std::to_string(width) + "x" + std::to_string(height);
 }
 
-void printGlyph(std::ostream& out, int set, const GlyphDifference& g) {
-    out << "set " << set << " code " << g.index + FirstCharCode << ": "
+void printGlyph(std::ostream& out, int set, const GlyphDifference& g, CodePage page) {
+    out << "set " << set << " " << glyphName(g.index + FirstCharCode, page) << ": "
         << sizeText(g.width[0], g.height[0]) << " -> " << sizeText(g.width[1], g.height[1])
         << ", extra " << int{g.extra[0]} << " -> " << int{g.extra[1]} << ", "
         << counted(g.pixels, "differing pixel word", "differing pixel words") << "\n";
@@ -42,7 +43,7 @@ std::string summary(const FontDifference& d) {
 }
 
 void printText(std::ostream& out, const std::string& first, const std::string& second,
-               const FontDifference& d) {
+               const FontDifference& d, CodePage page) {
     const std::string names[2] = {first, second};
     for (int f = 0; f < 2; ++f)
         if (d.truncated[f])
@@ -54,7 +55,7 @@ void printText(std::ostream& out, const std::string& first, const std::string& s
             out << "set " << s.set << " header: " << int{s.header[0]} << " -> " << int{s.header[1]}
                 << "\n";
         for (const GlyphDifference& g : s.glyphs)
-            printGlyph(out, s.set, g);
+            printGlyph(out, s.set, g, page);
     }
     if (d.same())
         out << first << " and " << second << " hold the same fonts\n";
@@ -90,13 +91,13 @@ void printJson(std::ostream& out, const FontDifference& d) {
 
 } // namespace
 
-bool diffCommand(const std::string& first, const std::string& second, bool json,
+bool diffCommand(const std::string& first, const std::string& second, bool json, CodePage page,
                  std::ostream& out) {
     const FontDifference d = CompareFontFiles(first, second);
     if (json)
         printJson(out, d);
     else
-        printText(out, first, second, d);
+        printText(out, first, second, d, page);
     return d.same();
 }
 

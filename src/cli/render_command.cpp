@@ -1,5 +1,6 @@
 // render: a set drawn from a TrueType, OpenType or bitmap font, through the same renderer as
 // the editor's "Render set from font...".
+#include "cli/character_names.h"
 #include "cli/commands.h"
 
 #include "fonts/font_file.h"
@@ -20,14 +21,16 @@ void renderCommand(const std::string& fontFile, int set, const render::RenderOpt
         sets[set]->Characters[g.index] = std::move(g.glyph);
     const std::string target = output.value_or(fontFile);
     WriteFontFile(target, sets);
+    // The page is named since by default it is the system's, which the user may not expect.
     out << "rendered " << count << (count == 1 ? " glyph" : " glyphs") << " of set " << set
-        << " from " << face.displayName() << " (" << face.path() << ") at " << options.pixelSize
-        << " pixels, line " << drawn.lineHeight << ", baseline " << drawn.baseline << "; wrote "
-        << target << "\n";
+        << " in " << codePageName(options.codePage) << " from " << face.displayName() << " ("
+        << face.path() << ") at " << options.pixelSize << " pixels, line " << drawn.lineHeight
+        << ", baseline " << drawn.baseline << "; wrote " << target << "\n";
     if (!drawn.lackingCodes.empty())
         out << "the font lacks " << drawn.lackingCodes.size()
             << (drawn.lackingCodes.size() == 1 ? " character" : " characters")
-            << ", left as they were: " << render::codeList(drawn.lackingCodes) << "\n";
+            << ", left as they were: " << codeCharacterList(drawn.lackingCodes, options.codePage)
+            << "\n";
 }
 
 } // namespace glyvern::cli

@@ -1,23 +1,13 @@
 #include "cli/render_text.h"
 
+#include "cli/character_names.h"
 #include "fonts/font_file.h"
 #include "platform/bitmap.h"
 #include "platform/png_writer.h"
 
-#include <cstdio>
 #include <ostream>
 
 namespace glyvern::cli {
-
-namespace {
-
-std::string characterName(char32_t c) {
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-    return name;
-}
-
-} // namespace
 
 void renderTextCommand(const RenderTextRequest& request, std::ostream& out) {
     TFontSets sets;
@@ -35,7 +25,7 @@ void renderTextCommand(const RenderTextRequest& request, std::ostream& out) {
     if (!layout.missing.empty()) {
         out << "no glyph for:";
         for (const char32_t c : layout.missing)
-            out << ' ' << characterName(c);
+            out << ' ' << unicodeName(c);
         out << " (drawn as red boxes)\n";
     }
 }

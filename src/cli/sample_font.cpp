@@ -1,9 +1,9 @@
 #include "cli/sample_font.h"
 
-#include "fonts/windows_1252.h"
 #include "render/set_renderer.h"
 
 #include <memory>
+#include <optional>
 
 namespace glyvern::cli {
 
@@ -31,8 +31,9 @@ constexpr SampleStyle Styles[SetCount] = {
 };
 
 // Smoothed towards black, each glyph as wide as its ink: a dark-backed game look.
-render::RenderOptions optionsOf(const SampleStyle& style) {
+render::RenderOptions optionsOf(const SampleStyle& style, CodePage page) {
     render::RenderOptions o;
+    o.codePage = page;
     o.pixelSize = style.pixelSize;
     o.fill = style.colour;
     o.outline = style.outline ? 1 : 0;
@@ -43,27 +44,36 @@ render::RenderOptions optionsOf(const SampleStyle& style) {
     return o;
 }
 
+int definedCodes(CodePage page) {
+    int count = 0;
+    for (int code = FirstCharCode; code < FirstCharCode + CharacterCount; ++code)
+        count += page.character(static_cast<uint8_t>(code)) ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 const SampleStyle* sampleStyles() {
     return Styles;
 }
 
-bool isBlankSampleCode(int code) {
-    return code == 0x20 || code == 0xA0 || !windows1252ToUnicode(static_cast<uint8_t>(code));
+bool isBlankSampleCode(int code, CodePage page) {
+    const std::optional<char32_t> c = page.character(static_cast<uint8_t>(code));
+    return c && (*c == 0x20 || *c == 0xA0 || (*c >= 0x200B && *c <= 0x200F));
 }
 
-TFontSets renderSampleFont(const std::string& fontPath, SampleSummary& summary) {
+TFontSets renderSampleFont(const std::string& fontPath, CodePage page, SampleSummary& summary) {
     const render::FontFace face(fontPath, 0);
     TFontSets sets;
     for (int s = 0; s < SetCount; ++s) {
         sets[s] = std::make_unique<TCharacterSet>();
-        render::RenderedSet drawn = render::renderSet(face, optionsOf(Styles[s]), *sets[s]);
+        render::RenderedSet drawn = render::renderSet(face, optionsOf(Styles[s], page), *sets[s]);
         summary.missingCharacters = static_cast<int>(drawn.lackingCodes.size());
         for (render::RenderedGlyph& g : drawn.glyphs)
             sets[s]->Characters[g.index] = std::move(g.glyph);
     }
     summary.fontName = face.displayName();
+    summary.drawnCodes = definedCodes(page);
     return sets;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts/code_page.h"
 #include "fonts/font_file.h"
 
 #include <cstdint>
@@ -18,20 +19,22 @@ struct SampleStyle {
 const SampleStyle* sampleStyles();
 
 struct SampleSummary {
-    std::string fontName;  // family and style, as the font names them
-    int missingCharacters; // of the 217 defined codes other than the blanks, per set
+    std::string fontName;      // family and style, as the font names them
+    int drawnCodes = 0;        // the codes the page gives a character (127 too), per set
+    int missingCharacters = 0; // of those, the ones the font lacks, per set
 };
 
-// Character codes whose sample glyph is blank (all pixels 0, the set's height): the space, the
-// no-break space, and the five codes Windows-1252 leaves undefined.
-bool isBlankSampleCode(int code);
+// Character codes whose sample glyph is blank (all pixels 0, the set's height) under page, when
+// the font has their character: the space, the no-break space and the zero-width spaces,
+// joiners and marks of direction. A code the page leaves undefined is not blank but 0 × 0.
+bool isBlankSampleCode(int code, CodePage page);
 
-// Renders the characters of Windows-1252, codes 32 to 255, from the font at fontPath (a file
-// FreeType reads, or a fontconfig name) in each of the ten styles: ten renderSet calls. Every
-// glyph is as wide as its ink and as high as its set's line from the font's metrics, baselines
-// aligned. Code 127 is drawn as U+2302 (the PC's picture for it); a character the font lacks
-// is left 0 × 0 and counted in summary.
+// Renders the characters of page, codes 32 to 255, from the font at fontPath (a file FreeType
+// reads, or a fontconfig name) in each of the ten styles: ten renderSet calls. Every glyph is
+// as wide as its ink and as high as its set's line from the font's metrics, baselines aligned.
+// Code 127 is drawn as U+2302 (the PC's picture for it); a code the page leaves undefined and
+// a character the font lacks are left 0 × 0, the latter counted in summary.
 // Throws FileOpenError or FileReadError for the file, and Error when FreeType cannot use it.
-TFontSets renderSampleFont(const std::string& fontPath, SampleSummary& summary);
+TFontSets renderSampleFont(const std::string& fontPath, CodePage page, SampleSummary& summary);
 
 } // namespace glyvern::cli

@@ -93,6 +93,13 @@ void FontDocument::saveAs(const QString& path) {
     save();
 }
 
+void FontDocument::setCodePage(CodePage page) {
+    if (page == codePage_)
+        return;
+    codePage_ = page;
+    emit codePageChanged();
+}
+
 void FontDocument::setFileName(const QString& fileName) {
     if (fileName == fileName_)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts/code_page.h"
 #include "fonts/font_file.h"
 #include "fonts/glyph_change.h"
 
@@ -45,6 +46,12 @@ public:
 
     QUndoStack& undoStack() { return stack_; }
 
+    // Which character each code stands for, as the game will show the font: the file holds no
+    // page, so this is the editor's to choose. Choosing changes no byte, is no undo step and
+    // leaves modified() as it is; a load keeps it (the window sets the page of the new file).
+    CodePage codePage() const { return codePage_; }
+    void setCodePage(CodePage page);
+
     // Reads the font file at path. On success the sets are replaced, the history is cleared,
     // the state is clean, fileName() is path, and fileLoaded is emitted; on failure (the
     // reader's exception passes) nothing changes.
@@ -81,6 +88,8 @@ signals:
     void fileNameChanged(const QString& fileName);
     // modified() changed.
     void modifiedChanged(bool modified);
+    // codePage() changed: every character named or drawn may be another.
+    void codePageChanged();
 
 private:
     class Step;
@@ -94,6 +103,7 @@ private:
 
     TFontSets sets_;
     QString fileName_;
+    CodePage codePage_;
     bool loaded_ = false;
     bool modified_ = false;
     uint64_t serial_ = 0;

@@ -1,7 +1,7 @@
 #include "preview/text_layout.h"
 
 #include "fonts/font_set.h"
-#include "fonts/windows_1252.h"
+#include "fonts/text_codes.h"
 
 #include <algorithm>
 #include <array>
@@ -10,26 +10,6 @@
 namespace glyvern {
 
 namespace {
-
-// Code page 1252 backwards, codes 32 to 255 only: the page's characters above U+00FF are the
-// 27 of codes 0x80 to 0x9F.
-struct ReverseTable {
-    std::array<std::pair<char32_t, uint8_t>, CharacterCount> entries{};
-    size_t count = 0;
-
-    ReverseTable() {
-        for (int code = FirstCharCode; code <= 255; ++code) {
-            if (const auto c = windows1252ToUnicode(static_cast<uint8_t>(code)))
-                entries[count++] = {*c, static_cast<uint8_t>(code)};
-        }
-        std::sort(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(count));
-    }
-};
-
-const ReverseTable& reverseTable() {
-    static const ReverseTable table;
-    return table;
-}
 
 int tallestGlyph(const TCharacterSet* set) {
     int tallest = 0;
@@ -45,8 +25,10 @@ LayoutLine placeLine(std::u32string_view text, const TCharacterSet* set, int set
                      LineFont font, const LayoutOptions& options, std::u32string& missing) {
     LayoutLine line{setIndex, font, 0, 0, 0, {}};
     int x = 0;
-    for (const char32_t c : text) {
-        const std::optional<int> index = glyphIndexFor(c);
+    for (const TextCode& t : encodeText(text, options.codePage)) {
+        const char32_t c = t.character;
+        const std::optional<int> index =
+            t.code >= FirstCharCode ? std::optional<int>(t.code - FirstCharCode) : std::nullopt;
         int width = MissingBoxWidth;
         int height = MissingBoxHeight;
         if (index) {
@@ -105,14 +87,11 @@ void append(TextLayout& layout, LayoutLine line) {
 
 } // namespace
 
-std::optional<int> glyphIndexFor(char32_t c) {
-    const ReverseTable& table = reverseTable();
-    const auto* end = table.entries.begin() + static_cast<std::ptrdiff_t>(table.count);
-    const auto* it =
-        std::lower_bound(table.entries.begin(), end, std::pair<char32_t, uint8_t>{c, 0});
-    if (it == end || it->first != c)
+std::optional<int> glyphIndexFor(char32_t c, CodePage page) {
+    const std::optional<uint8_t> code = page.code(c);
+    if (!code || *code < FirstCharCode)
         return std::nullopt;
-    return it->second - FirstCharCode;
+    return *code - FirstCharCode;
 }
 
 std::optional<std::u32string> decodeUtf8(std::string_view text) {

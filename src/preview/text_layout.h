@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts/code_page.h"
 #include "fonts/font_file.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@ enum class LineAlign { Bottom, Top };
 struct LayoutOptions {
     int spacing = 0; // pixels between neighbouring glyphs, MinSpacing to MaxSpacing
     LineAlign align = LineAlign::Bottom;
+    CodePage codePage; // the codes the text's characters are sent as
 };
 
 inline constexpr int MinSpacing = 0;
@@ -26,9 +28,9 @@ inline constexpr int LineGap = 2;
 inline constexpr int MissingBoxWidth = 5;
 inline constexpr int MissingBoxHeight = 7;
 
-// The glyph index (0 to 223) of character c: its Windows-1252 code less 32. Nothing for a
+// The glyph index (0 to 223) of character c: its code in page less 32. Nothing for a
 // character that page lacks or whose code is below 32.
-std::optional<int> glyphIndexFor(char32_t c);
+std::optional<int> glyphIndexFor(char32_t c, CodePage page = CodePage());
 
 // text as Unicode characters; nothing when it is not valid UTF-8 (overlong forms, surrogates
 // and values past U+10FFFF included).
@@ -59,15 +61,19 @@ struct TextLayout {
     int width = 0; // the picture: the widest line, and every line with the gaps between
     int height = 0;
     std::u32string missing; // the characters with no glyph, each once, in order of appearance
+                            // (composed: "e" and U+0301 are named as "é")
     bool empty() const { return width == 0 || height == 0; }
 };
 
 // Lays text out in each of sets (indexes into fonts; a missing set has only 0 × 0 glyphs), the
 // text's lines (split at '\n', a '\r' before it dropped) one under the other for each set in
-// turn. Glyphs stand side by side from the left, options.spacing apart; a 0 × 0 glyph takes no
-// room. A line's height is its tallest glyph; a line with nothing on it is as tall as its
-// set's tallest glyph, so a blank line stays blank rather than vanishing. Empty text gives no
-// lines.
+// turn. Each line's characters are the codes options.codePage gives them (encodeText): a
+// character the page writes as a letter and its marks apart takes a glyph for each, and one it
+// cannot write is a missing box. Glyphs stand side by side from the left, options.spacing
+// apart, in the order of their codes whatever the script's own direction, as the game draws
+// them; a 0 × 0 glyph takes no room. A line's height is its tallest glyph; a line with nothing on
+// it is as tall as its set's tallest glyph, so a blank line stays blank rather than vanishing.
+// Empty text gives no lines.
 TextLayout layoutText(const std::u32string& text, const TFontSets& fonts,
                       const std::vector<int>& sets, const LayoutOptions& options);
 // The same, and when compared is not null, under each line the same text in compared's set of

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fonts/code_page.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +53,7 @@ struct RenderOptions {
     CharacterChoice characters = CharacterChoice::All;
     int rangeFrom = 32;
     int rangeTo = 255;
+    CodePage codePage; // which character each code draws
 };
 
 // Throws Error naming the first option out of range (outline, shadow offsets, line, range).

@@ -1,6 +1,5 @@
 #include "render/set_assembly.h"
 
-#include "fonts/windows_1252.h"
 #include "platform/errors.h"
 #include "render/face_size.h"
 
@@ -39,10 +38,10 @@ void trim(DrawnGlyph& d) {
     d.words = std::move(words);
 }
 
-std::optional<char32_t> drawnCharacter(int code) {
+std::optional<char32_t> drawnCharacter(int code, CodePage page) {
     if (code == 0x7F)
         return 0x2302;
-    return windows1252ToUnicode(static_cast<uint8_t>(code));
+    return page.character(static_cast<uint8_t>(code));
 }
 
 struct Layout {
@@ -128,11 +127,6 @@ SetAttempt assembleSet(FT_Library library, FT_Face face, const RenderOptions& o,
         FT_LOAD_RENDER | (o.edges == Edges::Crisp ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
     const Layout layout = layoutOf(face, o);
 
-    int spaceAdvance = std::max(1, o.pixelSize / 3);
-    if (const FT_UInt space = FT_Get_Char_Index(face, ' ');
-        space != 0 && FT_Load_Glyph(face, space, load) == 0)
-        spaceAdvance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
-
     DrawnGlyph drawn;
     SetAttempt a;
     a.largestSide = layout.lineHeight;
@@ -143,25 +137,25 @@ SetAttempt assembleSet(FT_Library library, FT_Face face, const RenderOptions& o,
         const TCharacter& now = current.Characters[i];
         if (!isChosen(o, code, now.Width == 0 && now.Height == 0))
             continue;
+        // A code the page leaves undefined stands for no character: its glyph stays as it is.
+        const std::optional<char32_t> c = drawnCharacter(code, o.codePage);
+        if (!c)
+            continue;
+        const FT_UInt index = FT_Get_Char_Index(face, *c);
+        if (index == 0) {
+            a.set.lackingCodes.push_back(code);
+            continue;
+        }
+        if (const FT_Error e = FT_Load_Glyph(face, index, load))
+            failInFreeType(
+                Message(QT_TRANSLATE_NOOP("Messages", "cannot draw character %1")).arg(code), e);
         drawn.left = drawn.top = drawn.width = drawn.rows = 0;
         drawn.any = false;
-        drawn.advance = spaceAdvance;
-        if (const auto c = drawnCharacter(code)) {
-            const FT_UInt index = FT_Get_Char_Index(face, *c);
-            if (index == 0) {
-                a.set.lackingCodes.push_back(code);
-                continue;
-            }
-            if (const FT_Error e = FT_Load_Glyph(face, index, load))
-                failInFreeType(
-                    Message(QT_TRANSLATE_NOOP("Messages", "cannot draw character %1")).arg(code),
-                    e);
-            const int advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
-            draw(library, face->glyph, drawn);
-            drawn.advance = advance;
-            if (o.width == GlyphWidth::Ink)
-                trim(drawn);
-        }
+        const int advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
+        draw(library, face->glyph, drawn);
+        drawn.advance = advance;
+        if (o.width == GlyphWidth::Ink)
+            trim(drawn);
         const Placement placement = placementOf(drawn, layout, o.width);
         a.largestSide = std::max(a.largestSide, placement.width);
         if (a.largestSide > MaxGlyphSide)

@@ -23,10 +23,10 @@ struct RenderedSet {
     int baseline = 0; // rows of the line above the baseline
 };
 
-// Draws the characters of Windows-1252 that options choose, given the set as it is now (for
+// Draws the characters of options.codePage that options choose, given the set as it is now (for
 // "missing", and for the third glyph byte, which each glyph keeps). Every glyph is the line's
 // height, the baselines level; code 127 is drawn as U+2302, the PC's picture for it, and the
-// five codes the page leaves undefined are blanks as wide as the space. A drawn pixel is never
+// codes the page leaves undefined are not drawn (their glyphs stay as they are). A drawn pixel is never
 // word 0. A bitmap font's glyphs keep their pixels exactly, each ink pixel in the fill colour
 // (outline and shadow added as for an outline font). The options must have passed
 // checkOptions; options.font is not used (face is). Throws Error for a size the font cannot be

@@ -27,6 +27,7 @@ const QString PictureFolderKey = QStringLiteral("dialogs/pictureFolder");
 const QString PictureKey = QStringLiteral("dialogs/lastPicture");
 const QString RecoveryKey = QStringLiteral("recovery/enabled");
 const QString LanguageKey = QStringLiteral("view/language");
+const QString CodePagesKey = QStringLiteral("files/codePages");
 const QString PortableFileName = QStringLiteral("glyvern.ini");
 
 QString& portablePath() {
@@ -66,6 +67,24 @@ QStringList cleanList(const QStringList& paths) {
 
 void writeRecent(const QStringList& paths) {
     openSettings()->setValue(RecentKey, cleanList(paths));
+}
+
+// The kept code pages, "1251 /path/Fonts.mul" each, the latest first.
+QStringList codePageEntries() {
+    const QVariant value = openSettings()->value(CodePagesKey);
+    return value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QString
+               ? value.toStringList()
+               : QStringList();
+}
+
+// The page and the path of an entry, or nothing for one that is not "<number> <path>".
+std::optional<std::pair<int, QString>> codePageEntry(const QString& entry) {
+    const qsizetype space = entry.indexOf(u' ');
+    bool number = false;
+    const int page = entry.left(space).toInt(&number);
+    if (space <= 0 || !number)
+        return std::nullopt;
+    return std::make_pair(page, entry.mid(space + 1));
 }
 
 QString placeKey(const QString& key) {
@@ -148,6 +167,27 @@ private:
 };
 
 } // namespace
+
+std::optional<int> EditorSettings::codePage(const QString& path) {
+    const QString clean = QDir::cleanPath(path);
+    for (const QString& entry : codePageEntries())
+        if (const auto kept = codePageEntry(entry); kept && kept->second == clean)
+            return kept->first;
+    return std::nullopt;
+}
+
+void EditorSettings::setCodePage(const QString& path, int number) {
+    if (path.isEmpty())
+        return;
+    const QString clean = QDir::cleanPath(path);
+    QStringList entries{QString::number(number) + u' ' + clean};
+    for (const QString& entry : codePageEntries()) {
+        const auto kept = codePageEntry(entry);
+        if (kept && kept->second != clean && entries.size() < MaxCodePageFiles)
+            entries << entry;
+    }
+    openSettings()->setValue(CodePagesKey, entries);
+}
 
 std::optional<std::pair<int, QColor>> EditorSettings::background() {
     const std::unique_ptr<QSettings> settings = openSettings();

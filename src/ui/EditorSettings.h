@@ -28,6 +28,13 @@ public:
     static void removeRecentFile(const QString& path);
     static void clearRecentFiles();
 
+    // The number of the code page chosen for the font file at path (absolute), or nothing when
+    // none was chosen for it; what is kept is not checked against the pages. The choices of
+    // the MaxCodePageFiles files chosen for last are kept.
+    static constexpr int MaxCodePageFiles = 200;
+    static std::optional<int> codePage(const QString& path);
+    static void setCodePage(const QString& path, int number);
+
     // Whether the windows keep their unsaved work for recovery after a crash; on at first.
     static bool recoveryEnabled();
     static void setRecoveryEnabled(bool enabled);

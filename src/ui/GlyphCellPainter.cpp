@@ -1,6 +1,5 @@
 #include "ui/GlyphCellPainter.h"
 
-#include "fonts/windows_1252.h"
 #include "platform/bitmap.h"
 #include "platform/rgb555.h"
 #include "ui/DevicePixels.h"
@@ -121,19 +120,32 @@ private:
 
 } // namespace
 
-QString characterLabel(int code) {
+QString characterLabel(int code, CodePage page) {
     if (code < 32 || code > 255 || code == 0x7F)
         return {};
-    const std::optional<char32_t> c = windows1252ToUnicode(static_cast<uint8_t>(code));
-    return c ? QString(QChar(static_cast<char16_t>(*c))) : QString();
+    const std::optional<char32_t> c = page.character(static_cast<uint8_t>(code));
+    if (!c)
+        return {};
+    // A combining mark alone (1255's points, 1258's tones) is shown on a dotted circle, as
+    // character tables show them, so that it has something to sit on.
+    const QChar ch(static_cast<char16_t>(*c));
+    if (ch.isMark())
+        return QString(QChar(0x25CC)) + ch;
+    return QString(ch);
 }
 
-QString glyphTitle(int code) {
-    const QString label = characterLabel(code);
+QString glyphTitle(int code, CodePage page) {
+    const QString label = characterLabel(code, page);
     if (label.isEmpty())
         return QCoreApplication::translate("glyvern", "code %1", "a glyph without a character")
             .arg(code);
     return u'\'' + label + u'\'';
+}
+
+QString codePageName(CodePage page) {
+    return QCoreApplication::translate("glyvern", "%1 \u2014 %2", "a code page's number and script")
+        .arg(page.number())
+        .arg(QCoreApplication::translate("CodePages", page.script()));
 }
 
 QImage bitmapImage(const Bitmap& bitmap) {
@@ -343,7 +355,7 @@ void GlyphCellPainter::draw(QPainter& canvas, const QRect& rect, const QFont& gr
     canvas.save();
     canvas.setClipRect(rect, Qt::IntersectClip);
     canvas.drawText(rect, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
-                    characterLabel(glyphIndex + FirstCharCode));
+                    characterLabel(glyphIndex + FirstCharCode, codePage_));
     canvas.restore();
 
     Q_ASSERT(rect.size() == QSize(CellSide, CellSide));

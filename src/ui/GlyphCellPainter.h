@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts/code_page.h"
 #include "fonts/font_set.h"
 #include "ui/Background.h"
 
@@ -21,14 +22,16 @@ namespace glyvern {
 
 class Bitmap;
 
-// The label of character code (32 to 255) as the grid shows it: the Windows-1252 character of
-// the code. Codes that page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) and the control
-// code 0x7F give an empty label.
-QString characterLabel(int code);
+// The label of character code (32 to 255) as the grid shows it: page's character of the code.
+// Codes the page leaves undefined and the control code 0x7F give an empty label.
+QString characterLabel(int code, CodePage page);
 
 // How commands name the glyph of character code: its label in quotes ('A'), or "code 129" when
 // the code has no label.
-QString glyphTitle(int code);
+QString glyphTitle(int code, CodePage page);
+
+// "1251 — Cyrillic": how the editor names a code page, its script in the editor's language.
+QString codePageName(CodePage page);
 
 // bitmap (either pixel format) as an image to draw: each pixel's 5-5-5 or 8-8-8 colour made
 // opaque, except that pixels of bitmap.transparentColor are left fully transparent when
@@ -99,6 +102,9 @@ public:
     void draw(QPainter& canvas, const QRect& rect, const QFont& gridFont,
               const Background& background, const TCharacterSet& set, int setIndex, int glyphIndex);
 
+    // The page whose characters label the cells; 1252 at first.
+    void setCodePage(CodePage page) { codePage_ = page; }
+
     // The image drawn at the top-left corner of cell glyphIndex of set, made on first use: the
     // cell's glyph inside the cell, with black left transparent; then, in a last column and row
     // that are there only when anything shows on them, the grid lines right of and below the
@@ -128,6 +134,7 @@ private:
     std::vector<uint32_t> rightLine_, belowLine_;         // kept for the next cell made
     std::optional<QFont> gridFont_;                       // the font labelFont_ was made for
     QFont labelFont_;
+    CodePage codePage_;
 };
 
 } // namespace glyvern

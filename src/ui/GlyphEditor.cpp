@@ -203,6 +203,7 @@ void TfrmGlyphEditor::connectControls() {
         refreshGlyph();
         refreshPalette();
     });
+    connect(&document_, &FontDocument::codePageChanged, this, &TfrmGlyphEditor::refreshStatus);
 }
 
 bool TfrmGlyphEditor::editable() const {
@@ -375,8 +376,9 @@ void TfrmGlyphEditor::commit(TCharacter glyph, const QString& what) {
     }
     GlyphChange change;
     change.replace(set_, index_, std::move(glyph));
-    document_.change(std::move(change),
-                     tr("%1 on %2").arg(what, glyphTitle(index_ + FirstCharCode)));
+    document_.change(
+        std::move(change),
+        tr("%1 on %2").arg(what, glyphTitle(index_ + FirstCharCode, document_.codePage())));
 }
 
 // Commands -----------------------------------------------------------------------------------
@@ -523,7 +525,7 @@ void TfrmGlyphEditor::refreshStatus() {
                    .arg(hover_->y)
                    .arg(wordText(pixelAt(current, *hover_)));
     const int code = index_ + FirstCharCode;
-    const QString label = characterLabel(code);
+    const QString label = characterLabel(code, document_.codePage());
     if (label.isEmpty())
         text += tr("Code %1, %2 \u00d7 %3").arg(code).arg(current.Width).arg(current.Height);
     else

@@ -324,8 +324,8 @@ void TfrmLetterEditor::mappingChanged() {
     if (!document_ || !usage_)
         return;
     ZeroNote->setText(zeroNote());
-    ui->Preview->setSample(document_->sets()[set_].get(), edtSample->text(), table(),
-                           scope().glyphs);
+    ui->Preview->setSample(document_->sets()[set_].get(), edtSample->text(), document_->codePage(),
+                           table(), scope().glyphs);
 }
 
 void TfrmLetterEditor::btnApplyClick() {

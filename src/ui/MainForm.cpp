@@ -142,6 +142,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(&Document, &FontDocument::modifiedChanged, ui->miSave, &QAction::setEnabled);
     connect(&Document, &FontDocument::modifiedChanged, this, &TfrmMain::updateTitle);
     connect(&Document, &FontDocument::fileNameChanged, this, &TfrmMain::updateTitle);
+    connect(&Document, &FontDocument::codePageChanged, this, &TfrmMain::codePageChanged);
     updateTitle();
 
     // Drops of pictures and of glyphs dragged from a cell.
@@ -179,6 +180,7 @@ void TfrmMain::FontNumClick() {
 }
 
 void TfrmMain::fileLoaded() {
+    takeFilesCodePage();
     glyphCells_.clear(); // the images show the old sets
     {
         const QSignalBlocker programsOwnChoice(ui->FontNum);
@@ -196,6 +198,20 @@ void TfrmMain::fileLoaded() {
     updateGlyphActions();
     addRecentFile(FileName);
     announceSelection();
+}
+
+// The page chosen for the file before, else the one the game would use on this system; a kept
+// number that is no page counts as none.
+void TfrmMain::takeFilesCodePage() {
+    const std::optional<int> kept = EditorSettings::codePage(FileName);
+    const std::optional<CodePage> page = kept ? CodePage::byNumber(*kept) : std::nullopt;
+    Document.setCodePage(page ? *page : systemCodePage());
+}
+
+void TfrmMain::codePageChanged() {
+    glyphCells_.setCodePage(Document.codePage());
+    ui->FontGrid->update();
+    updateTitle();
 }
 
 void TfrmMain::glyphChanged(int set, int index) {
@@ -260,7 +276,7 @@ void TfrmMain::showBackdropInEditor() {
 void TfrmMain::miRenderFontClick() {
     if (!Loaded)
         return;
-    TfrmRenderFont dialog(*Sets[CurrentSet], this);
+    TfrmRenderFont dialog(*Sets[CurrentSet], Document.codePage(), this);
     EditorSettings::rememberPlace(dialog, QStringLiteral("renderFont"), *this);
     if (execModal(dialog) != QDialog::Accepted || !dialog.rendered())
         return;
@@ -313,13 +329,16 @@ void TfrmMain::placeAfter(const TfrmMain& from) {
     placed_ = true;
 }
 
-// "Fonts.mul* - Glyvern": the file first, so that a taskbar button shows it whole.
+// "Fonts.mul* (1251 — Cyrillic) - Glyvern": the file first, so that a taskbar button shows it
+// whole, then the page its characters are named in.
 void TfrmMain::updateTitle() {
     const QString app = QString::fromLatin1(ApplicationTitle);
     if (FileName.isEmpty()) {
         setWindowTitle(app);
     } else {
-        setWindowTitle(tr("%1[*] - %2").arg(QFileInfo(FileName).fileName(), app));
+        setWindowTitle(
+            tr("%1[*] (%2) - %3", "the file, its code page and the program")
+                .arg(QFileInfo(FileName).fileName(), codePageName(Document.codePage()), app));
     }
     setWindowModified(Modified);
 }

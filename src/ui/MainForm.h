@@ -194,6 +194,7 @@ public:
     // and Preview (F3), the non-modal text preview, made on first use.
     QMenu* ViewMenu = nullptr;
     QMenu* LanguageMenu = nullptr;
+    QMenu* CodePageMenu = nullptr;
     QMenu* BackgroundMenu = nullptr;
     QAction* miPreview = nullptr;
     // View > Keep recovery data: the unsaved work of every window kept for after a crash.
@@ -281,6 +282,10 @@ private:
     void buildRecentMenu();
     void buildViewMenu();
     void buildLanguageMenu();
+    void buildCodePageMenu();
+    void miCodePageClick(CodePage page);
+    void takeFilesCodePage();
+    void codePageChanged();
     void buildWindowMenu();
     void buildGlyphsMenu();
     void updateGlyphActions();

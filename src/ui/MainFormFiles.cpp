@@ -162,6 +162,8 @@ void TfrmMain::miSaveAsClick() {
     if (name.isEmpty())
         return;
     rememberFontFile(name);
+    // The new file is read in the page chosen for this one.
+    EditorSettings::setCodePage(name, Document.codePage().number());
     // Taken before the write, so that after a failure Save still aims at the new name.
     Document.saveAs(name);
     addRecentFile(name);

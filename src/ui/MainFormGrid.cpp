@@ -141,8 +141,9 @@ void TfrmMain::LoadBMPClick() {
             Bitmap bitmap;
             LoadGlyphPicture(localPath(name), bitmap);
             const int index = SelectedCharacter();
-            replaceGlyph(index, GlyphFromBitmap(selectedGlyph(), bitmap),
-                         tr("Load BMP into %1").arg(glyphTitle(index + FirstCharCode)));
+            replaceGlyph(
+                index, GlyphFromBitmap(selectedGlyph(), bitmap),
+                tr("Load BMP into %1").arg(glyphTitle(index + FirstCharCode, Document.codePage())));
         }
     }
     // A cancelled dialog repaints too.
@@ -208,7 +209,7 @@ std::vector<int> TfrmMain::SelectedCharacters() const {
 
 // "'A'" for one glyph, "3 glyphs from 'A'" for several: how the undo steps name a selection.
 QString TfrmMain::selectionTitle(const std::vector<int>& indexes) const {
-    const QString first = glyphTitle(indexes.front() + FirstCharCode);
+    const QString first = glyphTitle(indexes.front() + FirstCharCode, Document.codePage());
     if (indexes.size() == 1)
         return first;
     return tr("%n glyphs from %1", nullptr, static_cast<int>(indexes.size())).arg(first);
@@ -422,8 +423,9 @@ void TfrmMain::FontGridDrop(QDropEvent* event) {
     } else if (mime->hasFormat(QLatin1String(GlyphRunMimeType))) {
         dropRun(pastedGlyphs(*mime, TCharacter()), index, QT_TR_N_NOOP("Drop %n glyphs into %1"));
     } else if (mime->hasFormat(QLatin1String(GlyphMimeType))) {
-        replaceGlyph(index, pastedGlyph(*mime, Document.glyph(CurrentSet, index)),
-                     tr("Drop into %1").arg(glyphTitle(index + FirstCharCode)));
+        replaceGlyph(
+            index, pastedGlyph(*mime, Document.glyph(CurrentSet, index)),
+            tr("Drop into %1").arg(glyphTitle(index + FirstCharCode, Document.codePage())));
     } else {
         dropFiles(localFiles(mime), index);
     }
@@ -432,8 +434,8 @@ void TfrmMain::FontGridDrop(QDropEvent* event) {
 void TfrmMain::dropGlyph(int from, int to, bool swap) {
     if (from == to)
         return;
-    const QString source = glyphTitle(from + FirstCharCode);
-    const QString target = glyphTitle(to + FirstCharCode);
+    const QString source = glyphTitle(from + FirstCharCode, Document.codePage());
+    const QString target = glyphTitle(to + FirstCharCode, Document.codePage());
     GlyphChange change;
     change.replace(CurrentSet, to, Document.glyph(CurrentSet, from));
     if (swap)
@@ -448,8 +450,9 @@ void TfrmMain::dropGlyph(int from, int to, bool swap) {
 void TfrmMain::dropGlyphFrom(const DraggedCell& from, int to) {
     const QString file = QFileInfo(from.window->FileName).fileName();
     if (from.indexes.size() == 1) {
-        const QString source = glyphTitle(from.indexes.front() + FirstCharCode);
-        const QString target = glyphTitle(to + FirstCharCode);
+        const QString source =
+            glyphTitle(from.indexes.front() + FirstCharCode, Document.codePage());
+        const QString target = glyphTitle(to + FirstCharCode, Document.codePage());
         replaceGlyph(to, from.window->Document.glyph(from.set, from.indexes.front()),
                      from.window == this ? tr("Copy %1 to %2").arg(source, target)
                                          : tr("Copy %1 of %2 to %3").arg(source, file, target));
@@ -477,8 +480,9 @@ void TfrmMain::dropRun(std::vector<TCharacter> glyphs, int to, const char* text)
     GlyphChange change;
     for (size_t i = 0; i < glyphs.size(); ++i)
         change.replace(CurrentSet, to + static_cast<int>(i), std::move(glyphs[i]));
-    Document.change(std::move(change),
-                    tr(text, nullptr, count).arg(glyphTitle(to + FirstCharCode)));
+    Document.change(
+        std::move(change),
+        tr(text, nullptr, count).arg(glyphTitle(to + FirstCharCode, Document.codePage())));
 }
 
 // Each picture into the next cell, stopping at the last one; one that cannot be read stops the
@@ -506,12 +510,13 @@ void TfrmMain::dropFiles(const QStringList& files, int index) {
     }
     if (change.empty())
         return;
-    const QString first = glyphTitle(index + FirstCharCode);
-    const QString text = last - index == 1
-                             ? tr("Drop %1 into %2").arg(QFileInfo(files.first()).fileName(), first)
-                             : tr("Drop %1 pictures into %2 to %3")
-                                   .arg(last - index)
-                                   .arg(first, glyphTitle(last - 1 + FirstCharCode));
+    const QString first = glyphTitle(index + FirstCharCode, Document.codePage());
+    const QString text =
+        last - index == 1
+            ? tr("Drop %1 into %2").arg(QFileInfo(files.first()).fileName(), first)
+            : tr("Drop %1 pictures into %2 to %3")
+                  .arg(last - index)
+                  .arg(first, glyphTitle(last - 1 + FirstCharCode, Document.codePage()));
     Document.change(std::move(change), text);
 }
 

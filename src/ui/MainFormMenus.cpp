@@ -49,6 +49,8 @@ void TfrmMain::buildViewMenu() {
                 [this, kind = kind] { runHandler([&] { miBackgroundClick(kind); }); });
     }
 
+    buildCodePageMenu();
+
     miPreview = ViewMenu->addAction(QString());
     miPreview->setObjectName(QStringLiteral("miPreview"));
     codeTexts_.add([this] { miPreview->setText(tr("&Preview")); });
@@ -98,6 +100,38 @@ void TfrmMain::buildLanguageMenu() {
     };
     connect(LanguageMenu, &QMenu::aboutToShow, this, checkCurrent);
     checkCurrent();
+}
+
+// The ten pages by number and script; the file's own is checked.
+void TfrmMain::buildCodePageMenu() {
+    CodePageMenu = ViewMenu->addMenu(QString());
+    CodePageMenu->setObjectName(QStringLiteral("miCodePage"));
+    codeTexts_.add([this] { CodePageMenu->setTitle(tr("&Code page")); });
+    auto* choices = new QActionGroup(this);
+    for (const CodePage& page : CodePage::all()) {
+        QAction* item = CodePageMenu->addAction(QString());
+        codeTexts_.add([item, page = page] { item->setText(codePageName(page)); });
+        item->setObjectName(QStringLiteral("miCodePage%1").arg(page.number()));
+        item->setCheckable(true);
+        item->setData(page.number());
+        choices->addAction(item);
+        connect(item, &QAction::triggered, this,
+                [this, page = page] { runHandler([&] { miCodePageClick(page); }); });
+    }
+    const auto checkCurrent = [this] {
+        for (QAction* item : CodePageMenu->actions())
+            item->setChecked(item->data().toInt() == Document.codePage().number());
+    };
+    connect(CodePageMenu, &QMenu::aboutToShow, this, checkCurrent);
+    connect(&Document, &FontDocument::codePageChanged, this, checkCurrent);
+    checkCurrent();
+}
+
+// Another page is another reading of the same bytes: nothing to undo and nothing to save, but
+// remembered for the file.
+void TfrmMain::miCodePageClick(CodePage page) {
+    EditorSettings::setCodePage(FileName, page.number());
+    Document.setCodePage(page);
 }
 
 void TfrmMain::miBackgroundClick(Background::Kind kind) {

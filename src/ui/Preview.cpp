@@ -137,6 +137,7 @@ TfrmPreview::TfrmPreview(FontDocument& document, QWidget* parent)
     connect(&document_, &FontDocument::glyphChanged, this, &TfrmPreview::refresh);
     connect(&document_, &FontDocument::setChanged, this, &TfrmPreview::refresh);
     connect(&document_, &FontDocument::fileLoaded, this, &TfrmPreview::refresh);
+    connect(&document_, &FontDocument::codePageChanged, this, &TfrmPreview::refresh);
     refresh();
 }
 
@@ -195,7 +196,8 @@ std::vector<int> TfrmPreview::shownSets() const {
 
 LayoutOptions TfrmPreview::options() const {
     return {ui->Spacing->value(),
-            ui->Align->currentIndex() == 1 ? LineAlign::Top : LineAlign::Bottom};
+            ui->Align->currentIndex() == 1 ? LineAlign::Top : LineAlign::Bottom,
+            document_.codePage()};
 }
 
 void TfrmPreview::refresh() {

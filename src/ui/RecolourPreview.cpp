@@ -1,6 +1,6 @@
 #include "ui/RecolourPreview.h"
 
-#include "fonts/windows_1252.h"
+#include "fonts/text_codes.h"
 #include "platform/rgb555.h"
 #include "ui/DevicePixels.h"
 
@@ -27,17 +27,12 @@ QImage glyphImage(const TCharacter& glyph) {
     return image;
 }
 
-// The glyph index of each character of text that the font has a code for.
-std::vector<int> glyphIndexes(const QString& text) {
+// The glyph index of each character of text that page has a code for.
+std::vector<int> glyphIndexes(const QString& text, CodePage page) {
     std::vector<int> indexes;
-    for (const QChar ch : text) {
-        for (int code = FirstCharCode; code < FirstCharCode + CharacterCount; ++code) {
-            if (windows1252ToUnicode(static_cast<uint8_t>(code)) == char32_t(ch.unicode())) {
-                indexes.push_back(code - FirstCharCode);
-                break;
-            }
-        }
-    }
+    for (const TextCode& t : encodeText(text.toStdU32String(), page))
+        if (t.code >= FirstCharCode)
+            indexes.push_back(t.code - FirstCharCode);
     return indexes;
 }
 
@@ -48,14 +43,14 @@ RecolourPreview::RecolourPreview(QWidget* parent) : QWidget(parent) {
     setBackgroundRole(QPalette::Base);
 }
 
-void RecolourPreview::setSample(const TCharacterSet* set, const QString& text,
+void RecolourPreview::setSample(const TCharacterSet* set, const QString& text, CodePage page,
                                 const RecolourTable& table, const GlyphSelection& inScope) {
     before_.clear();
     after_.clear();
     int width = 0;
     height_ = 0;
     if (set) {
-        for (const int index : glyphIndexes(text)) {
+        for (const int index : glyphIndexes(text, page)) {
             const TCharacter& glyph = set->Characters[index];
             before_.push_back(glyphImage(glyph));
             after_.push_back(inScope.test(static_cast<size_t>(index))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts/code_page.h"
 #include "fonts/font_set.h"
 #include "recolour/palette.h"
 #include "recolour/recolour.h"
@@ -19,8 +20,8 @@ public:
     explicit RecolourPreview(QWidget* parent = nullptr);
 
     // Only the glyphs among those in scope are recoloured after; no set shows nothing.
-    void setSample(const TCharacterSet* set, const QString& text, const RecolourTable& table,
-                   const GlyphSelection& inScope);
+    void setSample(const TCharacterSet* set, const QString& text, CodePage page,
+                   const RecolourTable& table, const GlyphSelection& inScope);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ui/RenderFont.h"
 
 #include "document/message_text.h"
+#include "fonts/text_codes.h"
 #include "platform/errors.h"
 #include "platform/rgb555.h"
 #include "ui/DevicePixels.h"
@@ -34,8 +35,8 @@ QImage glyphImage(const TCharacter& g) {
 
 } // namespace
 
-TfrmRenderFont::TfrmRenderFont(const TCharacterSet& current, QWidget* parent)
-    : QDialog(parent), ui(new Ui::TfrmRenderFont), current_(current) {
+TfrmRenderFont::TfrmRenderFont(const TCharacterSet& current, CodePage page, QWidget* parent)
+    : QDialog(parent), ui(new Ui::TfrmRenderFont), current_(current), page_(page) {
     ui->setupUi(this);
     ui->edFont->setText(QStringLiteral("DejaVu Sans"));
     ui->buttonBox->button(QDialogButtonBox::Apply)->setDefault(true);
@@ -97,6 +98,7 @@ render::RenderOptions TfrmRenderFont::options() const {
                                               : render::CharacterChoice::All;
     o.rangeFrom = ui->seFrom->value();
     o.rangeTo = ui->seTo->value();
+    o.codePage = page_;
     return o;
 }
 
@@ -164,7 +166,7 @@ void TfrmRenderFont::update() {
         for (const render::RenderedGlyph& g : rendered_->glyphs)
             shown.Characters[g.index] = g.glyph;
     preview_ = setPicture(shown);
-    sample_ = linePicture(shown, ui->edSample->text());
+    sample_ = linePicture(shown, ui->edSample->text(), page_);
     // Whole device pixels for every glyph pixel, never blended, whatever the screen's scale.
     const qreal ratio = ui->lblPreview->devicePixelRatioF();
     const QSize room = ui->lblPreview->minimumSize();
@@ -189,15 +191,14 @@ QImage TfrmRenderFont::setPicture(const TCharacterSet& set) {
     return image;
 }
 
-QImage TfrmRenderFont::linePicture(const TCharacterSet& set, const QString& text) {
+QImage TfrmRenderFont::linePicture(const TCharacterSet& set, const QString& text, CodePage page) {
     int width = 1, height = 1;
     std::vector<const TCharacter*> glyphs;
-    for (const QChar c : text) {
-        // Latin-1 codes line up with the set's codes, which is what a sample line needs.
-        const int code = c.unicode();
-        if (code < FirstCharCode || code >= FirstCharCode + CharacterCount)
+    // Characters the page cannot write have no glyph to show: the status line names the codes.
+    for (const TextCode& t : encodeText(text.toStdU32String(), page)) {
+        if (t.code < FirstCharCode)
             continue;
-        const TCharacter& g = set.Characters[code - FirstCharCode];
+        const TCharacter& g = set.Characters[static_cast<size_t>(t.code - FirstCharCode)];
         glyphs.push_back(&g);
         width += g.Width;
         height = std::max<int>(height, g.Height);

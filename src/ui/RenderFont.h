@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts/code_page.h"
 #include "fonts/font_set.h"
 #include "render/font_face.h"
 #include "render/render_options.h"
@@ -26,8 +27,9 @@ class TfrmRenderFont : public QDialog {
     Q_OBJECT
 
 public:
-    // current is the set as it is now, for "Only 0 × 0" and the glyphs the font lacks.
-    TfrmRenderFont(const TCharacterSet& current, QWidget* parent = nullptr);
+    // current is the set as it is now, for "Only 0 × 0" and the glyphs the font lacks; page
+    // gives the character each code draws.
+    TfrmRenderFont(const TCharacterSet& current, CodePage page, QWidget* parent = nullptr);
     ~TfrmRenderFont() override;
 
     Ui::TfrmRenderFont* ui;
@@ -42,7 +44,8 @@ public:
     // The 16 × 14 preview of set (each cell the widest glyph by the line), unscaled.
     static QImage setPicture(const TCharacterSet& set);
     // text drawn with set's glyphs side by side; characters outside 32..255 are skipped.
-    static QImage linePicture(const TCharacterSet& set, const QString& text);
+    static QImage linePicture(const TCharacterSet& set, const QString& text,
+                              CodePage page = CodePage());
 
 private:
     void openFont();
@@ -53,6 +56,7 @@ private:
     void browse();
 
     TCharacterSet current_;
+    CodePage page_;
     std::unique_ptr<render::FontFace> face_;
     QString fontError_;
     std::optional<render::RenderedSet> rendered_;

@@ -95,7 +95,8 @@ TEST_F(DesktopTest, SeveralFilesOpenEachInAWindowOfItsOwnAndOneThatFailsSaysWhy)
         ASSERT_EQ(windows.size(), 2);
         EXPECT_EQ(windows[1]->FileName, second);
         EXPECT_TRUE(windows[1]->isVisible());
-        EXPECT_EQ(windows[1]->windowTitle(), "b.mul[*] - Glyvern");
+        EXPECT_EQ(windows[1]->windowTitle(),
+                  QStringLiteral("b.mul[*] (%1) - Glyvern").arg(codePageName(systemCodePage())));
         ASSERT_EQ(script.seen().size(), 1u);
         EXPECT_EQ(script.seen()[0].objectName, "ErrorBox");
         EXPECT_TRUE(script.seen()[0].text.startsWith("Cannot open file " + missing))

@@ -10,6 +10,8 @@
 #include "support/bmp_fixtures.h"
 #include "support/font_fixtures.h"
 
+#include <cstdlib>
+
 namespace glyvern::test {
 
 std::string failureText(const std::string& message) {
@@ -74,6 +76,41 @@ std::string expandFolder(std::string text, const std::string& dir) {
     for (size_t at; (at = text.find('@')) != std::string::npos;)
         text.replace(at, 1, dir);
     return text;
+}
+
+namespace {
+
+std::optional<std::string> variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void setVariable(const char* name, const std::optional<std::string>& value) {
+#ifdef _WIN32
+    _putenv_s(name, value ? value->c_str() : "");
+#else
+    if (value)
+        setenv(name, value->c_str(), 1);
+    else
+        unsetenv(name);
+#endif
+}
+
+void setVariables(const LocaleVariables::Values& values) {
+    setVariable("LC_ALL", values.all);
+    setVariable("LC_CTYPE", values.ctype);
+    setVariable("LANG", values.lang);
+}
+
+} // namespace
+
+LocaleVariables::LocaleVariables(const Values& values)
+    : saved_{variable("LC_ALL"), variable("LC_CTYPE"), variable("LANG")} {
+    setVariables(values);
+}
+
+LocaleVariables::~LocaleVariables() {
+    setVariables(saved_);
 }
 
 } // namespace glyvern::test

@@ -3,6 +3,7 @@
 #include "fonts/font_file.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,22 @@ std::vector<uint8_t> faultImportedBytes();
 
 // text with each "@" replaced by the folder dir.
 std::string expandFolder(std::string text, const std::string& dir);
+
+// The locale variables (LC_ALL, LC_CTYPE, LANG) of this process, and so of the programs it
+// starts, set for as long as it lives and then put back as they were. A value left out is
+// unset.
+class LocaleVariables {
+public:
+    struct Values {
+        std::optional<std::string> all, ctype, lang;
+    };
+    explicit LocaleVariables(const Values& values);
+    ~LocaleVariables();
+    LocaleVariables(const LocaleVariables&) = delete;
+    LocaleVariables& operator=(const LocaleVariables&) = delete;
+
+private:
+    Values saved_;
+};
 
 } // namespace glyvern::test

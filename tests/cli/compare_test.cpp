@@ -93,10 +93,10 @@ void PrintTo(const DiffCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const std::string Changes = "set 0 code 65: 3x2 -> 3x2, extra 0 -> 0, 1 differing pixel word\n"
-                            "set 0 code 66: 0x0 -> 0x0, extra 0 -> 9, 0 differing pixel words\n"
+const std::string Changes = "set 0 code 65 'A': 3x2 -> 3x2, extra 0 -> 0, 1 differing pixel word\n"
+                            "set 0 code 66 'B': 0x0 -> 0x0, extra 0 -> 9, 0 differing pixel words\n"
                             "set 2 header: 5 -> 7\n"
-                            "set 4 code 66: 2x2 -> 3x2, extra 0 -> 0, 2 differing pixel words\n"
+                            "set 4 code 66 'B': 2x2 -> 3x2, extra 0 -> 0, 2 differing pixel words\n"
                             "@1 and @2 differ: 1 header and 3 glyphs in 3 sets\n";
 const std::string ChangesJson =
     "{\"same\":false,\"truncated\":[false,false],\"sets\":["
@@ -127,9 +127,9 @@ const DiffCase DiffCases[] = {
     {"HeadersAndGlyphs", diffBaseBytes(), changedBytes(), 1, Changes, ChangesJson},
     {"SecondTruncated", diffBaseBytes(), cutBytes(), 1,
      "@2" + Truncated +
-         "set 0 code 65: 3x2 -> 3x2, extra 0 -> 0, 3 differing pixel words\n"
+         "set 0 code 65 'A': 3x2 -> 3x2, extra 0 -> 0, 3 differing pixel words\n"
          "set 2 header: 5 -> 0\n"
-         "set 4 code 66: 2x2 -> 0x0, extra 0 -> 0, 4 differing pixel words\n"
+         "set 4 code 66 'B': 2x2 -> 0x0, extra 0 -> 0, 4 differing pixel words\n"
          "@1 and @2 differ: 1 header and 2 glyphs in 3 sets\n",
      "{\"same\":false,\"truncated\":[false,true],\"sets\":["
      "{\"set\":0,\"header\":null,\"glyphs\":["
@@ -172,12 +172,13 @@ TEST(DiffCommand, SwappedFilesSwapEveryPair) {
     test::writeBytes(dir.file("two.mul"), diffBaseBytes());
     const test::ProgramResult r = runCli(expanded({"diff", "@1", "@2"}, dir));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, expanded("set 0 code 65: 3x2 -> 3x2, extra 0 -> 0, 1 differing pixel word\n"
-                              "set 0 code 66: 0x0 -> 0x0, extra 9 -> 0, 0 differing pixel words\n"
-                              "set 2 header: 7 -> 5\n"
-                              "set 4 code 66: 3x2 -> 2x2, extra 0 -> 0, 2 differing pixel words\n"
-                              "@1 and @2 differ: 1 header and 3 glyphs in 3 sets\n",
-                              dir));
+    EXPECT_EQ(r.out,
+              expanded("set 0 code 65 'A': 3x2 -> 3x2, extra 0 -> 0, 1 differing pixel word\n"
+                       "set 0 code 66 'B': 0x0 -> 0x0, extra 9 -> 0, 0 differing pixel words\n"
+                       "set 2 header: 7 -> 5\n"
+                       "set 4 code 66 'B': 3x2 -> 2x2, extra 0 -> 0, 2 differing pixel words\n"
+                       "@1 and @2 differ: 1 header and 3 glyphs in 3 sets\n",
+                       dir));
 }
 
 // Trouble is status 2 for diff, a file it cannot read as much as a usage mistake, since 1 says

@@ -21,9 +21,11 @@ TEST(Render, DrawsTheChosenGlyphsOfOneSetAndSavesInPlace) {
     test::writeBytes(dir.file("Fonts.mul"), old);
     const test::ProgramResult r =
         runCli({"render", dir.file("Fonts.mul"), "2", "DejaVu Sans:bold", "--size", "16", "--fill",
-                "#FFD700", "--outline", "1:#000000", "--shadow=1,1:0x0842", "--chars", "65-90"});
+                "#FFD700", "--outline", "1:#000000", "--shadow=1,1:0x0842", "--chars", "65-90",
+                "--codepage", "1252"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "rendered 26 glyphs of set 2 from DejaVu Sans Bold (" +
+    EXPECT_EQ(r.out, "rendered 26 glyphs of set 2 in code page 1252 (Western European) from "
+                     "DejaVu Sans Bold (" +
                          test::installedFont("DejaVuSans-Bold.ttf") +
                          ") at 16 pixels, line 22, baseline 16; wrote " + dir.file("Fonts.mul") +
                          "\n");
@@ -48,10 +50,14 @@ TEST(Render, ListsTheCharactersTheFontLacksAndWritesOutput) {
     const test::ProgramResult r =
         runCli({"render", dir.file("Fonts.mul"), "0",
                 "/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf", "--chars", "missing",
-                "--smooth", "#000000", "--output", dir.file("new.mul")});
+                "--smooth", "#000000", "--output", dir.file("new.mul"), "--codepage", "1252"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("rendered 221 glyphs of set 0"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\nthe font lacks 3 characters, left as they were: 0x7F, 0x95, 0x99\n"),
+    // 224 codes less the five the page leaves undefined and the three the font lacks.
+    EXPECT_NE(r.out.find("rendered 216 glyphs of set 0 in code page 1252 (Western European)"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\nthe font lacks 3 characters, left as they were: 0x7F U+2302, "
+                         "0x95 U+2022, 0x99 U+2122\n"),
               std::string::npos)
         << r.out;
     EXPECT_EQ(test::readBytes(dir.file("Fonts.mul")), old);
@@ -77,11 +83,14 @@ TEST(Render, ABitmapFontAtItsSizeEveryPixelOtherSizesRefusedNamingIt) {
 
     const test::ProgramResult r =
         runCli({"render", dir.file("Fonts.mul"), "4", dir.file("8x13.bdf"), "--size", "13",
-                "--fill", "0x7C00"});
+                "--fill", "0x7C00", "--codepage", "1252"});
     ASSERT_EQ(r.status, 0) << r.err;
+    // The font's four characters; the codes the page leaves undefined are not drawn.
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-              "rendered 9 glyphs of set 4 from Glyvern Test Regular (" + dir.file("8x13.bdf") +
-                  ") at 13 pixels, line 13, baseline 11; wrote " + dir.file("Fonts.mul"));
+              "rendered 4 glyphs of set 4 in code page 1252 (Western European) from Glyvern Test "
+              "Regular (" +
+                  dir.file("8x13.bdf") + ") at 13 pixels, line 13, baseline 11; wrote " +
+                  dir.file("Fonts.mul"));
     const TFontSets sets = test::setsFromBytes(test::readBytes(dir.file("Fonts.mul")));
     for (const test::BdfGlyph& g : font.glyphs)
         EXPECT_EQ(test::pictureOf(sets[4]->Characters[g.code - 32], 0x7C00),

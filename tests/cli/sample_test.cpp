@@ -18,17 +18,19 @@ using test::TempDir;
 
 constexpr const char* DejaVuSansMono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
-// The codes whose glyph is blank: the space, the no-break space, and the five codes that
-// Windows-1252 leaves undefined, drawn as blanks rather than as a missing-glyph box.
-const std::set<int> BlankCodes = {0x20, 0xA0, 0x81, 0x8D, 0x8F, 0x90, 0x9D};
+// The codes whose glyph is blank in 1252 and 1251: the space and the no-break space.
+const std::set<int> BlankCodes = {0x20, 0xA0};
+// The codes the pages leave undefined, which stand for no character: their glyphs are 0 × 0.
+const std::set<int> WesternUndefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+const std::set<int> CyrillicUndefined = {0x98};
 
 bool hasInk(const TCharacter& c) {
     return std::any_of(c.Pixels.begin(), c.Pixels.end(), [](uint16_t w) { return w != 0; });
 }
 
 // Everything the editor needs of a sample: ten full sets of glyphs within the limits, one line
-// height per set, ink on every glyph but the blanks.
-void expectUsableSample(const std::vector<uint8_t>& bytes) {
+// height per set, ink on every glyph but the blanks, and nothing at the undefined codes.
+void expectUsableSample(const std::vector<uint8_t>& bytes, const std::set<int>& undefined) {
     const TFontSets sets = test::setsFromBytes(bytes);
     ASSERT_EQ(FontFileBytes(sets), bytes) << "the file is not exactly its layout";
     std::set<int> heights;
@@ -40,6 +42,12 @@ void expectUsableSample(const std::vector<uint8_t>& bytes) {
             const TCharacter& c = set.Characters[i];
             const int code = i + FirstCharCode;
             SCOPED_TRACE("set " + std::to_string(s) + ", code " + std::to_string(code));
+            if (undefined.count(code) != 0) {
+                EXPECT_EQ(c.Width, 0);
+                EXPECT_EQ(c.Height, 0);
+                EXPECT_EQ(c.Extra, 0);
+                continue;
+            }
             ASSERT_GT(c.Width, 0);
             ASSERT_GT(c.Height, 0);
             EXPECT_LE(size_t{c.Width} * c.Height, 32767u);
@@ -54,15 +62,16 @@ void expectUsableSample(const std::vector<uint8_t>& bytes) {
 
 TEST(Sample, WritesAFileTheEditorCanUseAtOnce) {
     TempDir dir;
-    const test::ProgramResult r = runCli({"sample", dir.file("Fonts.mul")});
+    const test::ProgramResult r = runCli({"sample", dir.file("Fonts.mul"), "--codepage", "1252"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const std::vector<uint8_t> bytes = test::readBytes(dir.file("Fonts.mul"));
     EXPECT_EQ(r.out, "wrote " + dir.file("Fonts.mul") +
-                         ": 10 sets of 224 glyphs drawn from DejaVu Sans Book (" +
+                         ": 10 sets of 224 glyphs, the 219 characters of code page 1252 (Western "
+                         "European) drawn from DejaVu Sans Book (" +
                          cli::defaultSampleFont() + "), " + std::to_string(bytes.size()) +
                          " bytes\n");
-    expectUsableSample(bytes);
+    expectUsableSample(bytes, WesternUndefined);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Fonts.mul"});
 }
 
@@ -100,12 +109,41 @@ TEST(Sample, DrawsFromAnotherFontGiven) {
     TempDir dir;
     ASSERT_EQ(runCli({"sample", dir.file("sans.mul")}).status, 0);
     const test::ProgramResult r =
-        runCli({"sample", dir.file("mono.mul"), "--font", DejaVuSansMono});
+        runCli({"sample", dir.file("mono.mul"), "--font", DejaVuSansMono, "--codepage", "1252"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("drawn from DejaVu Sans Mono Book"), std::string::npos) << r.out;
     const std::vector<uint8_t> mono = test::readBytes(dir.file("mono.mul"));
-    expectUsableSample(mono);
+    expectUsableSample(mono, WesternUndefined);
     EXPECT_NE(mono, test::readBytes(dir.file("sans.mul")));
+}
+
+// In DejaVu Sans the Cyrillic А and а are the Latin A's and a's outlines; я has no Western
+// European letter at its code to look like.
+TEST(Sample, InCyrillicHoldsCyrillicLettersAtTheirCodes) {
+    TempDir dir;
+    const test::ProgramResult r =
+        runCli({"sample", dir.file("cyrillic.mul"), "--codepage", "1251"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(": 10 sets of 224 glyphs, the 223 characters of code page 1251 "
+                         "(Cyrillic) drawn from DejaVu Sans Book ("),
+              std::string::npos)
+        << r.out;
+    const std::vector<uint8_t> bytes = test::readBytes(dir.file("cyrillic.mul"));
+    expectUsableSample(bytes, CyrillicUndefined);
+
+    ASSERT_EQ(runCli({"sample", dir.file("western.mul"), "--codepage", "1252"}).status, 0);
+    const TFontSets cyrillic = test::setsFromBytes(bytes);
+    const TFontSets western = test::setsFromBytes(test::readBytes(dir.file("western.mul")));
+    const auto pixels = [](const TFontSets& sets, int s, int code) {
+        return sets[s]->Characters[code - 32].Pixels;
+    };
+    for (int s = 0; s < SetCount; ++s) {
+        SCOPED_TRACE("set " + std::to_string(s));
+        EXPECT_EQ(pixels(cyrillic, s, 0xC0), pixels(western, s, 'A'));
+        EXPECT_EQ(pixels(cyrillic, s, 0xE0), pixels(western, s, 'a'));
+        EXPECT_NE(pixels(cyrillic, s, 0xFF), pixels(western, s, 0xFF));
+        EXPECT_EQ(pixels(cyrillic, s, 'H'), pixels(western, s, 'H'));
+    }
 }
 
 struct BadFontCase {

@@ -62,6 +62,9 @@ TEST_P(BadUsage, ExitsWithTwoNamingTheMistakeAndWritesNothing) {
 }
 
 const std::string BadSet = "SET must be a font set from 0 to 9, not ";
+const std::string Pages = "874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258";
+const std::string BadPage = "--codepage must be one of " + Pages + ", not ";
+const std::string NoPage = "--codepage needs a code page, one of " + Pages + ".";
 const std::string BadCode =
     "CODE must be a character code from 32 to 255, written as 65 or 0x41, not ";
 
@@ -159,7 +162,54 @@ INSTANTIATE_TEST_SUITE_P(
                   "--background must be a colour written as #rrggbb, not 'red'"},
         UsageCase{"RenderNotAPngName",
                   {"render-text", "FONT", "0", "a", "out.bmp"},
-                  "OUT.png must name a .png file, not 'out.bmp'"}),
+                  "OUT.png must name a .png file, not 'out.bmp'"},
+        UsageCase{"CodePageUnknownForRender",
+                  {"render", "FONT", "0", "DejaVu Sans", "--codepage", "9999"},
+                  BadPage + "'9999'"},
+        UsageCase{"CodePageLettersForRender",
+                  {"render", "FONT", "0", "DejaVu Sans", "--codepage=abc"},
+                  BadPage + "'abc'"},
+        UsageCase{"CodePageMissingForRender",
+                  {"render", "FONT", "0", "DejaVu Sans", "--codepage"},
+                  NoPage},
+        UsageCase{"CodePageUnknownForRenderText",
+                  {"render-text", "FONT", "0", "a", "out.png", "--codepage", "9999"},
+                  BadPage + "'9999'"},
+        UsageCase{"CodePageLettersForRenderText",
+                  {"render-text", "FONT", "0", "a", "out.png", "--codepage", "abc"},
+                  BadPage + "'abc'"},
+        UsageCase{"CodePageMissingForRenderText",
+                  {"render-text", "FONT", "0", "a", "out.png", "--codepage"},
+                  NoPage},
+        UsageCase{"CodePageUnknownForSample",
+                  {"sample", "new.mul", "--codepage", "9999"},
+                  BadPage + "'9999'"},
+        UsageCase{"CodePageLettersForSample",
+                  {"sample", "new.mul", "--codepage", "abc"},
+                  BadPage + "'abc'"},
+        UsageCase{"CodePageMissingForSample", {"sample", "new.mul", "--codepage"}, NoPage},
+        UsageCase{"CodePageEmptyForSample", {"sample", "new.mul", "--codepage="}, NoPage},
+        UsageCase{"CodePageUnknownForDiff",
+                  {"diff", "FONT", "FONT", "--codepage", "9999"},
+                  BadPage + "'9999'"},
+        UsageCase{"CodePageLettersForDiff",
+                  {"diff", "FONT", "FONT", "--codepage", "abc"},
+                  BadPage + "'abc'"},
+        UsageCase{"CodePageMissingForDiff", {"diff", "FONT", "FONT", "--codepage"}, NoPage},
+        UsageCase{
+            "CodePageNotAPage", {"diff", "FONT", "FONT", "--codepage", "437"}, BadPage + "'437'"},
+        UsageCase{"CodePageWithSign",
+                  {"diff", "FONT", "FONT", "--codepage", "+1251"},
+                  BadPage + "'+1251'"},
+        UsageCase{"CodePageLong",
+                  {"diff", "FONT", "FONT", "--codepage", "0000000000001251"},
+                  BadPage + "'0000000000001251'"},
+        UsageCase{"CodePageCheckedBeforeTheFile",
+                  {"render", "MISSING", "0", "DejaVu Sans", "--codepage", "1"},
+                  BadPage + "'1'"},
+        UsageCase{"CodePageNotForCodesAlone",
+                  {"info", "FONT", "--codepage", "1251"},
+                  "unknown option '--codepage' for info."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Help : public testing::TestWithParam<std::vector<std::string>> {};

@@ -62,7 +62,7 @@ const LayoutCase LayoutCases[] = {
     {"top edges",
      U"ab",
      {0},
-     {0, LineAlign::Top},
+     {0, LineAlign::Top, {}},
      {5},
      {6},
      {0},
@@ -71,7 +71,7 @@ const LayoutCase LayoutCases[] = {
     {"spacing between glyphs, none after the last",
      U"aba",
      {0},
-     {2, LineAlign::Bottom},
+     {2, LineAlign::Bottom, {}},
      {12},
      {6},
      {0},
@@ -80,7 +80,7 @@ const LayoutCase LayoutCases[] = {
     {"a 0 x 0 glyph takes no room, not even spacing",
      U"acb",
      {0},
-     {1, LineAlign::Bottom},
+     {1, LineAlign::Bottom, {}},
      {6},
      {6},
      {0},
@@ -194,7 +194,7 @@ TEST(Layout, ComparedLinesComeUnderEachLineInTheirOwnGlyphs) {
     const TFontSets fonts = fixtureSets();
     const TFontSets compared = comparedSets();
     const TextLayout layout =
-        layoutText(U"ab\na", fonts, &compared, {1, 0}, {1, LineAlign::Bottom});
+        layoutText(U"ab\na", fonts, &compared, {1, 0}, {1, LineAlign::Bottom, {}});
     using enum LineFont;
     // The compared font lacks set 1: its lines there hold nothing and take no rows.
     const std::vector<LineShape> want = {
@@ -212,8 +212,8 @@ TEST(Layout, ComparedLinesComeUnderEachLineInTheirOwnGlyphs) {
     // A character with no glyph is named once, though both fonts write it.
     EXPECT_EQ(layoutText(U"\u2713", fonts, &compared, {0}, {}).missing, U"\u2713");
     // Without a compared font the layout is the font's alone.
-    EXPECT_EQ(shapes(layoutText(U"ab\na", fonts, nullptr, {1, 0}, {1, LineAlign::Bottom})),
-              shapes(layoutText(U"ab\na", fonts, {1, 0}, {1, LineAlign::Bottom})));
+    EXPECT_EQ(shapes(layoutText(U"ab\na", fonts, nullptr, {1, 0}, {1, LineAlign::Bottom, {}})),
+              shapes(layoutText(U"ab\na", fonts, {1, 0}, {1, LineAlign::Bottom, {}})));
 }
 
 TEST(Layout, EmptyTextHasNoLinesAndAnEmptyPicture) {

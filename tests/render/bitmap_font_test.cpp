@@ -59,8 +59,8 @@ TEST(BitmapFont, EveryPixelAsTheFontHoldsItOnTheFontsLine) {
         for (const test::BdfGlyph& g : font.glyphs)
             EXPECT_EQ(test::pictureOf(glyphOf(set, g.code), Fill), test::placedRows(font, g))
                 << static_cast<char>(g.code);
-        // Besides its own, only the five codes Windows-1252 leaves undefined, as blanks.
-        EXPECT_EQ(set.glyphs.size(), font.glyphs.size() + 5);
+        // Only its own: the codes the page leaves undefined are not drawn at all.
+        EXPECT_EQ(set.glyphs.size(), font.glyphs.size());
     }
 }
 

@@ -73,7 +73,7 @@ TEST(RenderMetrics, LineHeightAndBaselineComeFromTheFontsMetrics) {
         const int descent = static_cast<int>(std::ceil(483.0 * size / 2048));
         EXPECT_EQ(r.baseline, ascent);
         EXPECT_EQ(r.lineHeight, ascent + descent);
-        ASSERT_EQ(r.glyphs.size(), 224u);
+        ASSERT_EQ(r.glyphs.size(), 219u); // all but the five codes 1252 leaves undefined
         EXPECT_TRUE(r.lackingCodes.empty());
         for (const RenderedGlyph& g : r.glyphs) {
             ASSERT_EQ(g.glyph.Height, r.lineHeight) << g.index + 32;
@@ -292,9 +292,10 @@ TEST(RenderChoice, MissingAndRangesTouchOnlyWhatTheyShould) {
     std::vector<int> drawn;
     for (const RenderedGlyph& g : renderSet(face, o, current).glyphs)
         drawn.push_back(g.index);
-    std::vector<int> empty;
+    std::vector<int> empty; // but 0x8F, which 1252 leaves undefined
     for (int i = 0; i < CharacterCount; i += 3)
-        empty.push_back(i);
+        if (i != 0x8F - FirstCharCode)
+            empty.push_back(i);
     EXPECT_EQ(drawn, empty);
 
     o.characters = CharacterChoice::Range;
@@ -305,6 +306,61 @@ TEST(RenderChoice, MissingAndRangesTouchOnlyWhatTheyShould) {
     for (size_t k = 0; k < r.glyphs.size(); ++k)
         EXPECT_EQ(r.glyphs[k].index, 0x40 - 32 + static_cast<int>(k));
     EXPECT_EQ(r.glyphs[8].glyph.Extra, 7) << "the third byte is kept";
+}
+
+// The glyph drawn at code, or nothing.
+const TCharacter* drawnAt(const RenderedSet& r, int code) {
+    for (const RenderedGlyph& g : r.glyphs)
+        if (g.index == code - FirstCharCode)
+            return &g.glyph;
+    return nullptr;
+}
+
+RenderedSet underPage(const FontFace& face, int page) {
+    RenderOptions o;
+    o.codePage = *CodePage::byNumber(page);
+    return renderSet(face, o, TCharacterSet{});
+}
+
+TEST(RenderChoice, EachCodeDrawsItsPagesCharacter) {
+    const FontFace face(DejaVuSans, 0);
+    const RenderedSet western = underPage(face, 1252);
+    for (const int number : {1251, 1250, 1253}) {
+        SCOPED_TRACE(number);
+        const CodePage page = *CodePage::byNumber(number);
+        const RenderedSet r = underPage(face, number);
+        for (int code = FirstCharCode; code <= 255; ++code) {
+            const auto c = page.character(static_cast<uint8_t>(code));
+            const TCharacter* mine = drawnAt(r, code);
+            // Undefined codes are left as they are; DejaVu Sans has every other character.
+            ASSERT_EQ(mine != nullptr, c.has_value()) << code;
+            if (c && c == CodePage().character(static_cast<uint8_t>(code))) {
+                EXPECT_EQ(mine->Pixels, drawnAt(western, code)->Pixels)
+                    << "pages agree at " << code;
+            }
+        }
+        EXPECT_TRUE(r.lackingCodes.empty());
+    }
+    // Letters that DejaVu draws like Latin ones stand where their page puts them.
+    struct Case {
+        int page, code, latinCode; // latinCode 0: the glyph must differ from 1252's at code
+    };
+    const Case cases[] = {
+        {1251, 0xC0, 'A'}, {1251, 0xCE, 'O'}, {1251, 0xF0, 'p'}, {1251, 0xC0, 0},
+        {1251, 0xFF, 0},   {1253, 0xC1, 'A'}, {1253, 0xCF, 'O'}, {1253, 0xD9, 0},
+        {1250, 0xA3, 0},   {1250, 0xA5, 0},   {1250, 0xB3, 0},   {1250, 0xD3, 0xD3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.page) + " code " + std::to_string(k.code));
+        const RenderedSet r = underPage(face, k.page);
+        const TCharacter* mine = drawnAt(r, k.code);
+        ASSERT_NE(mine, nullptr);
+        if (k.latinCode != 0) {
+            EXPECT_EQ(picture(*mine), picture(*drawnAt(western, k.latinCode)));
+        } else {
+            EXPECT_NE(picture(*mine), picture(*drawnAt(western, k.code)));
+        }
+    }
 }
 
 TEST(RenderChoice, ACharacterTheFontLacksIsLeftOutAndListed) {

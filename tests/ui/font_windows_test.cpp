@@ -73,8 +73,10 @@ TEST_F(FontWindowsTest, EachFileOpensInAWindowOfItsOwnNamedInItsTitleAndTheWindo
     ASSERT_NE(second, first);
     EXPECT_EQ(first->FileName, a); // the empty window took the first file
     EXPECT_EQ(second->FileName, b);
-    EXPECT_EQ(first->windowTitle(), "a.mul[*] - Glyvern");
-    EXPECT_EQ(second->windowTitle(), "b.mul[*] - Glyvern");
+    // The page is the one this system's locale gives a file opened the first time.
+    const QString page = QStringLiteral(" (%1)").arg(codePageName(systemCodePage()));
+    EXPECT_EQ(first->windowTitle(), "a.mul[*]" + page + " - Glyvern");
+    EXPECT_EQ(second->windowTitle(), "b.mul[*]" + page + " - Glyvern");
     EXPECT_TRUE(second->isVisible());
     // Each its own document and history.
     EXPECT_NE(&first->Document, &second->Document);
@@ -87,7 +89,8 @@ TEST_F(FontWindowsTest, EachFileOpensInAWindowOfItsOwnNamedInItsTitleAndTheWindo
     QStringList items;
     for (QAction* item : second->WindowMenu->actions())
         items << item->text() + (item->isChecked() ? " (ticked)" : "");
-    EXPECT_EQ(items, QStringList({"&1 a.mul* - Glyvern", "&2 b.mul - Glyvern (ticked)"}));
+    EXPECT_EQ(items, QStringList({"&1 a.mul*" + page + " - Glyvern",
+                                  "&2 b.mul" + page + " - Glyvern (ticked)"}));
 
     // The file open already comes forward instead of opening twice, under another spelling too.
     EXPECT_EQ(windows.openInNewWindow(QString::fromStdString(dir.file("./b.mul")), first), second);

@@ -25,7 +25,7 @@ class CharacterLabel : public testing::TestWithParam<LabelCase> {};
 TEST_P(CharacterLabel, IsTheWindows1252Character) {
     const LabelCase& c = GetParam();
     const QString expected = c.character ? QString(QChar(c.character)) : QString();
-    EXPECT_EQ(characterLabel(c.code), expected) << "code " << c.code;
+    EXPECT_EQ(characterLabel(c.code, CodePage()), expected) << "code " << c.code;
 }
 
 INSTANTIATE_TEST_SUITE_P(

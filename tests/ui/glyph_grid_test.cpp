@@ -76,7 +76,7 @@ TEST_F(GlyphGridTest, EveryLoadedCellHasItsLabelAndEmptyGlyphsShowOnlyTheLabel) 
         EXPECT_EQ(c.other, 0) << "code " << code;
         // Blank labels: the space, the control code, the no-break space, and the codes the
         // code page leaves undefined.
-        const bool blank = characterLabel(code).trimmed().isEmpty() || code == 0xA0;
+        const bool blank = characterLabel(code, CodePage()).trimmed().isEmpty() || code == 0xA0;
         if (blank) {
             EXPECT_EQ(c.silver, 0) << "code " << code;
         } else if (code != 0xAD) { // the soft hyphen may be drawn or not

@@ -44,7 +44,7 @@ void drawWholeGlyph(QPainter& canvas, const QRect& rect, const QFont& gridFont,
     canvas.save();
     canvas.setClipRect(rect, Qt::IntersectClip); // the label stays in its cell
     canvas.drawText(rect, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
-                    characterLabel(index + FirstCharCode));
+                    characterLabel(index + FirstCharCode, CodePage()));
     canvas.restore();
 
     Bitmap bitmap;

@@ -232,7 +232,7 @@ TEST_P(LanguageTest, EveryWindowFitsItsTexts) {
     expectFits(colours, "Color Edit");
     TfrmAbout about;
     expectFits(about, "About");
-    TfrmRenderFont render(*form.Sets[0]);
+    TfrmRenderFont render(*form.Sets[0], CodePage());
     expectFits(render, "Render set from font");
     TfrmResizeGlyph resize;
     expectFits(resize, "Resize Glyph");

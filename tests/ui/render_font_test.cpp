@@ -96,7 +96,7 @@ TEST_F(RenderFontTest, TheSizeBoxOffersABitmapFontsOwnSize) {
         EXPECT_EQ(d.ui->seSize->value(), 13);
         d.ui->seSize->stepBy(1);
         EXPECT_EQ(d.ui->seSize->value(), 13);
-        EXPECT_TRUE(d.status().startsWith("Glyvern Test Regular: 9 glyphs, line 13, baseline 11;"))
+        EXPECT_TRUE(d.status().startsWith("Glyvern Test Regular: 4 glyphs, line 13, baseline 11;"))
             << d.status().toStdString();
         const TCharacter* a = nullptr;
         for (const render::RenderedGlyph& g : d.rendered().value().glyphs)

@@ -144,7 +144,7 @@ TEST_F(SelectionTest, ADragFromASelectedCellCarriesTheWholeSelectionInOrder) {
     ASSERT_TRUE(dropOn(100, *drag));
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(GlyphsDiffer(glyph(100 + i), form.Sets[0]->Characters[A + i])) << i;
-    expectOneStepBack("Copy 3 glyphs to " + glyphTitle(100 + FirstCharCode));
+    expectOneStepBack("Copy 3 glyphs to " + glyphTitle(100 + FirstCharCode, CodePage()));
 }
 
 TEST_F(SelectionTest, ARunDroppedWhereItWouldPassTheLastCodeChangesNothingAndSaysWhy) {
@@ -174,7 +174,7 @@ TEST_F(SelectionTest, CutCopyPasteAndDeleteActOnTheWholeSelectionEachAsOneStep) 
     action("miPaste").trigger();
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(GlyphsDiffer(glyph(120 + i), form.Sets[0]->Characters[A + i])) << i;
-    expectOneStepBack("Paste into 4 glyphs from " + glyphTitle(120 + FirstCharCode));
+    expectOneStepBack("Paste into 4 glyphs from " + glyphTitle(120 + FirstCharCode, CodePage()));
 
     // One glyph pastes into every selected cell.
     click(5);
@@ -193,14 +193,14 @@ TEST_F(SelectionTest, CutCopyPasteAndDeleteActOnTheWholeSelectionEachAsOneStep) 
         EXPECT_EQ(glyph(i).Width, 0);
         EXPECT_EQ(glyph(i).Extra, i); // kept
     }
-    expectOneStepBack("Delete 3 glyphs from " + glyphTitle(60 + FirstCharCode));
+    expectOneStepBack("Delete 3 glyphs from " + glyphTitle(60 + FirstCharCode, CodePage()));
     history().clear();
 
     action("miCut").trigger();
     EXPECT_EQ(glyph(61).Width, 0);
     EXPECT_TRUE(
         QGuiApplication::clipboard()->mimeData()->hasFormat("application/x-glyvern-glyphs"));
-    expectOneStepBack("Cut 3 glyphs from " + glyphTitle(60 + FirstCharCode));
+    expectOneStepBack("Cut 3 glyphs from " + glyphTitle(60 + FirstCharCode, CodePage()));
 }
 
 TEST_F(SelectionTest, SaveBmpOfSeveralGlyphsWritesEachIntoTheChosenFolderByItsCode) {
@@ -245,7 +245,8 @@ TEST_F(SelectionTest, AGlyphsCommandChangesEverySelectedGlyphAsOneStepOrNothing)
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(GlyphsDiffer(glyph(A + i), expected[static_cast<size_t>(i)])) << i;
     // Named as the menu names it, in the editor's words rather than the tool's.
-    expectOneStepBack("Flip horizontally on 10 glyphs from " + glyphTitle(A + FirstCharCode));
+    expectOneStepBack("Flip horizontally on 10 glyphs from " +
+                      glyphTitle(A + FirstCharCode, CodePage()));
 }
 
 TEST_F(SelectionTest, SeveralSelectedCellsShowApartFromTheFocusCell) {

@@ -87,9 +87,15 @@ def write_fixture(path):
     assert report["missingBytes"] == 0 and report["trailingBytes"] == 0, report
 
 
+def file_title(name, modified=False):
+    """The pattern of a main window's title for the font file name: the file, its code page
+    (whichever the system's locale gives), then the program."""
+    return "%s%s \\([0-9]+ [^)]*\\) - Glyvern" % (re.escape(name), "\\*" if modified else "")
+
+
 def window_title(files):
-    """The main window's title once it shows the first of files: the file, then the program."""
-    return "%s - Glyvern" % os.path.basename(files[0]) if files else "Glyvern"
+    """The main window's title once it shows the first of files."""
+    return file_title(os.path.basename(files[0])) if files else "Glyvern"
 
 
 def blobs(shot, colour, region, gap=3):
@@ -385,7 +391,7 @@ class SeveralFilesTest(WindowTest):
         with open(other, "wb") as out:
             out.write(font_file_bytes({}))
         self.start_editor(self.font, other)
-        second = self.display.wait_window("Other.mul - Glyvern")
+        second = self.display.wait_window(file_title("Other.mul"))
         # Side by side, as a person would put them to drag from one to the other.
         self.display.move_window(self.main, 0, 0)
         self.display.move_window(second, self.display.frame(self.main)[2] + 8, 0)
@@ -408,8 +414,8 @@ class SeveralFilesTest(WindowTest):
             else "the other window shows no glyph of the dragged colour",
             "the glyph dropped into the other window")
         # The other file is modified now, the first is not.
-        self.display.wait_window("Other\\.mul\\* - Glyvern")
-        self.assertTrue(self.display.windows("Fonts\\.mul - Glyvern"))
+        self.display.wait_window(file_title("Other.mul", modified=True))
+        self.assertTrue(self.display.windows(file_title("Fonts.mul")))
 
 
 class GlyphsMenuTest(WindowTest):
@@ -427,7 +433,7 @@ class GlyphsMenuTest(WindowTest):
             lambda s: None if any(b[2:] == (20, 20) for b in blobs(s, BLUE, self.main_region()))
             else "the blue glyph is not 20 x 20",
             "the set scaled to twice its size")
-        self.display.wait_window("Fonts\\.mul\\* - Glyvern")
+        self.display.wait_window(file_title("Fonts.mul", modified=True))
 
 
 def translation(language, context, source):
@@ -474,7 +480,7 @@ class RecoveryTest(WindowTest):
         x, y, _, _ = self.glyph_box(BLUE)
         self.display.click(x + 5, y + 5)  # 'A'
         self.display.key("Delete")
-        self.display.wait_window("Fonts\\.mul\\* - Glyvern")
+        self.display.wait_window(file_title("Fonts.mul", modified=True))
         # The recovery point comes at most 30 seconds after the change; then the editor dies
         # without its normal close.
         stores = os.path.join(self.display.env["XDG_DATA_HOME"], "Glyvern", "Glyvern", "recovery")
@@ -488,14 +494,14 @@ class RecoveryTest(WindowTest):
         xdrive.wait_for(point, "a recovery point under %s" % stores, timeout=90)
         self.proc.kill()
         self.proc.wait()
-        self.display.wait_gone("Fonts\\.mul\\* - Glyvern")
+        self.display.wait_gone(file_title("Fonts.mul", modified=True))
 
         proc = self.display.start([GLYVERN], cwd=self.folder)
         self.programs.append(proc)
         dialog = self.display.wait_window("Recover unsaved work")
         self.display.activate(dialog)
         self.display.key("Return")  # Recover, the default
-        self.main = self.display.wait_window("Fonts\\.mul\\* - Glyvern")
+        self.main = self.display.wait_window(file_title("Fonts.mul", modified=True))
         self.display.activate(self.main)
         self.glyph_box(MAGENTA)  # drawn
         self.assertEqual(blobs(self.display.screenshot(), BLUE, self.main_region()), [],
