@@ -385,7 +385,7 @@ TEST(AsTheRenderer, OutlineAndShadowOfTheSameInkAreTheRenderersWordForWord) {
         glyphs.push_back(g.glyph);
         codes.push_back(g.index + FirstCharCode);
     }
-    ASSERT_EQ(glyphs.size(), inkFont().glyphs.size() + 5); // and the five blanks of the page
+    ASSERT_EQ(glyphs.size(), inkFont().glyphs.size()); // codes the page leaves undefined stay
     const struct {
         int outline;
         bool shadow;

@@ -474,6 +474,30 @@ class LanguageTest(WindowTest):
         self.assertIn(editor, self.display.windows("Glyph Editor"))
 
 
+class CodePageTest(WindowTest):
+    """A file opened the first time takes the page of the system's locale; View > Code page
+    takes another without touching the file."""
+
+    def setUp(self):
+        super().setUp()
+        # The characters Russian, the words English, so that the menus' access keys are typed.
+        self.display.env.update(LC_CTYPE="ru_RU.UTF-8", LANGUAGE="en")
+
+    def test_a_russian_system_reads_the_file_in_1251_and_view_code_page_changes_it(self):
+        with open(self.font, "rb") as f:
+            before = f.read()
+        self.start_editor(self.font)
+        self.assertTrue(self.display.windows(r"Fonts\.mul \(1251 [^)]*\) - Glyvern"))
+        self.display.key("alt+v")
+        self.display.key("c")  # &Code page, its first page highlighted
+        for _ in range(4):
+            self.display.key("Down")
+        self.display.key("Return")  # 1253, Greek
+        self.display.wait_window(r"Fonts\.mul \(1253 [^)]*\) - Glyvern")  # not modified
+        with open(self.font, "rb") as f:
+            self.assertEqual(f.read(), before)
+
+
 class RecoveryTest(WindowTest):
     def test_work_killed_unsaved_is_offered_back_at_the_next_start(self):
         self.start_editor(self.font)
