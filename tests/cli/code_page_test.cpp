@@ -18,7 +18,7 @@ using test::TempDir;
 
 constexpr const char* DejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-std::string firstLine(const std::string& text) {
+[[maybe_unused]] std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
 
