@@ -9,6 +9,7 @@
 #include "ui_Preview.h"
 
 #include <QActionGroup>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QUndoStack>
 
@@ -77,7 +78,11 @@ TEST_F(CodePageTest, AnotherPageRelabelsTheGridAndChangesNothingOfTheFont) {
     choose(1251);
     EXPECT_EQ(form.Document.codePage().number(), 1251);
     EXPECT_EQ(cellImage('A'), latinA) << "the pages agree below 0x80";
-    EXPECT_NE(cellImage(0xC0), latinAGrave) << "0xC0 is the Cyrillic 'А' now";
+    // Where the label's font has both letters (not every system's offscreen fonts do).
+    const QFontMetrics label(GlyphCellPainter::labelFont(grid().font()));
+    if (label.inFont(QChar(0x0410)) && label.inFont(QChar(0x00C0))) {
+        EXPECT_NE(cellImage(0xC0), latinAGrave) << "0xC0 is the Cyrillic 'А' now";
+    }
     EXPECT_FALSE(form.Modified);
     EXPECT_FALSE(form.isWindowModified());
     EXPECT_EQ(form.Document.undoStack().count(), steps);
