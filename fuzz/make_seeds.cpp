@@ -67,6 +67,19 @@ int main(int argc, char** argv) {
              std::vector<uint8_t>(text.begin(), text.end()));
     }
 
+    // texts of several scripts, decomposed letters among them, behind the byte choosing a page
+    const auto text = root / "text";
+    std::filesystem::create_directories(text);
+    const std::u32string texts[] = {U"Привет, мир", U"Zażółć gęślą jaźń", U"Γειά σου",
+                                    U"e\u0301a\u0323\u0302 Tiếng Việt", U"\uFB2A\u05D0\u05B8"};
+    for (size_t k = 0; k < std::size(texts); ++k) {
+        std::vector<uint8_t> bytes{static_cast<uint8_t>(k * 2)};
+        for (const char32_t c : texts[k])
+            bytes.insert(bytes.end(), {static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8),
+                                       static_cast<uint8_t>(c >> 16)});
+        save(text / ("text_" + std::to_string(k)), bytes);
+    }
+
     // every accepted variant of the reader's tests
     for (const test::BmpVariant& v : test::bmpVariants())
         save(bmp / (v.name + ".bmp"), v.file);
