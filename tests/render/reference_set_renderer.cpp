@@ -1,4 +1,4 @@
-// The layers drawn as they were before the renderer combined them row by row: a slow, plain
+// The layers drawn the plain way, pixel by pixel and layer by layer: a slow, plain
 // drawing kept only as the oracle the fast one must match word for word. The line, the
 // placement and the choice of characters are the renderer's own.
 #include "render/reference_set_renderer.h"
