@@ -775,6 +775,10 @@ speziell für Orlesks Projekt:</translation>
         <source>The words this set uses, most used first: click for the primary colour, right-click for the secondary</source>
         <translation>Die Farbwerte dieses Satzes, häufigste zuerst: Klick für die Primärfarbe, Rechtsklick für die Sekundärfarbe</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLetterEditor</name>
@@ -1076,6 +1080,22 @@ speziell für Orlesks Projekt:</translation>
     <message>
         <source>&amp;Load BMP</source>
         <translation>BMP la&amp;den</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Alles &amp;markieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1573,32 @@ speziell für Orlesks Projekt:</translation>
         <source>Code %1 &apos;%2&apos;, %3 × %4</source>
         <translation>Code %1 &apos;%2&apos;, %3 × %4</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <comment>a glyph&apos;s character in quotes, then its character code</comment>
+        <translation>%1 (Code %2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2 — %3</source>
+        <comment>the glyph, its font file, then this window&apos;s name</comment>
+        <translation>%1 in %2 — %3</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmLetterEditor</name>
@@ -1970,6 +2016,26 @@ speziell für Orlesks Projekt:</translation>
         <source>&amp;Code page</source>
         <translation>&amp;Codepage</translation>
     </message>
+    <message>
+        <source>%1 has changes that are not saved.</source>
+        <translation>%1 enthält Änderungen, die noch nicht gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>Recolour selection...</source>
+        <translation>Auswahl umfärben...</translation>
+    </message>
+    <message>
+        <source>Recolour set...</source>
+        <translation>Satz umfärben...</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour selection...</source>
+        <translation>Auswahl &amp;umfärben...</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour set...</source>
+        <translation>Satz &amp;umfärben...</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmPreview</name>
@@ -2020,6 +2086,15 @@ speziell für Orlesks Projekt:</translation>
     <message>
         <source>%1 is the compared font file; choose another name</source>
         <translation>%1 ist die Vergleichsdatei; bitte anderen Namen wählen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>%1 - Preview</source>
+        <comment>the font file, then this window</comment>
+        <translation>%1 - Vorschau</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2154,10 @@ speziell für Orlesks Projekt:</translation>
             <numerusform>%1: %n Glyphe, Zeile %2, Grundlinie %3</numerusform>
             <numerusform>%1: %n Glyphen, Zeile %2, Grundlinie %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Render set %1 from font</source>
+        <translation>Satz %1 aus Schrift rendern</translation>
     </message>
 </context>
 <context>

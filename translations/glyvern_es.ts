@@ -775,6 +775,10 @@ especial para el proyecto de Orlesk:</translation>
         <source>The words this set uses, most used first: click for the primary colour, right-click for the secondary</source>
         <translation>Las palabras de color que usa este conjunto, las más usadas primero: clic para el color primario, clic derecho para el secundario</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLetterEditor</name>
@@ -1076,6 +1080,22 @@ especial para el proyecto de Orlesk:</translation>
     <message>
         <source>&amp;Load BMP</source>
         <translation>Ca&amp;rgar BMP</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1573,32 @@ especial para el proyecto de Orlesk:</translation>
         <source>Code %1 &apos;%2&apos;, %3 × %4</source>
         <translation>Código %1 &apos;%2&apos;, %3 × %4</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <comment>a glyph&apos;s character in quotes, then its character code</comment>
+        <translation>%1 (código %2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2 — %3</source>
+        <comment>the glyph, its font file, then this window&apos;s name</comment>
+        <translation>%1 en %2 — %3</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmLetterEditor</name>
@@ -1970,6 +2016,26 @@ especial para el proyecto de Orlesk:</translation>
         <source>&amp;Code page</source>
         <translation>&amp;Página de códigos</translation>
     </message>
+    <message>
+        <source>%1 has changes that are not saved.</source>
+        <translation>%1 tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Recolour selection...</source>
+        <translation>Recolorear selección...</translation>
+    </message>
+    <message>
+        <source>Recolour set...</source>
+        <translation>Recolorear conjunto...</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour selection...</source>
+        <translation>Reco&amp;lorear selección...</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour set...</source>
+        <translation>Reco&amp;lorear conjunto...</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmPreview</name>
@@ -2020,6 +2086,15 @@ especial para el proyecto de Orlesk:</translation>
     <message>
         <source>%1 is the compared font file; choose another name</source>
         <translation>%1 es el archivo de fuentes comparado; elija otro nombre</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>%1 - Preview</source>
+        <comment>the font file, then this window</comment>
+        <translation>%1 - Vista previa</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2154,10 @@ especial para el proyecto de Orlesk:</translation>
             <numerusform>%1: %n glifo, línea %2, línea base %3</numerusform>
             <numerusform>%1: %n glifos, línea %2, línea base %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Render set %1 from font</source>
+        <translation>Generar el conjunto %1 desde una fuente</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,10 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <source>The words this set uses, most used first: click for the primary colour, right-click for the secondary</source>
         <translation>Les mots de couleur de ce jeu, les plus utilisés d&apos;abord : clic pour la couleur principale, clic droit pour la secondaire</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLetterEditor</name>
@@ -1076,6 +1080,22 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message>
         <source>&amp;Load BMP</source>
         <translation>Charger un &amp;BMP</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1573,32 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <source>Code %1 &apos;%2&apos;, %3 × %4</source>
         <translation>Code %1 « %2 », %3 × %4</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <comment>a glyph&apos;s character in quotes, then its character code</comment>
+        <translation>%1 (code %2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2 — %3</source>
+        <comment>the glyph, its font file, then this window&apos;s name</comment>
+        <translation>%1 dans %2 — %3</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmLetterEditor</name>
@@ -1970,6 +2016,26 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <source>&amp;Code page</source>
         <translation>Page de &amp;codes</translation>
     </message>
+    <message>
+        <source>%1 has changes that are not saved.</source>
+        <translation>%1 contient des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Recolour selection...</source>
+        <translation>Recolorer la sélection...</translation>
+    </message>
+    <message>
+        <source>Recolour set...</source>
+        <translation>Recolorer le jeu...</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour selection...</source>
+        <translation>R&amp;ecolorer la sélection...</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour set...</source>
+        <translation>R&amp;ecolorer le jeu...</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmPreview</name>
@@ -2020,6 +2086,15 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message>
         <source>%1 is the compared font file; choose another name</source>
         <translation>%1 est le fichier de polices comparé ; choisissez un autre nom</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>%1 - Preview</source>
+        <comment>the font file, then this window</comment>
+        <translation>%1 - Aperçu</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2154,10 @@ spécialement pour le projet d&apos;Orlesk :</translation>
             <numerusform>%1 : %n glyphe, ligne %2, ligne de base %3</numerusform>
             <numerusform>%1 : %n glyphes, ligne %2, ligne de base %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Render set %1 from font</source>
+        <translation>Générer le jeu %1 depuis une police</translation>
     </message>
 </context>
 <context>

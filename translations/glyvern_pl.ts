@@ -776,6 +776,10 @@ specjalnie dla projektu Orleska:</translation>
         <source>The words this set uses, most used first: click for the primary colour, right-click for the secondary</source>
         <translation>Kolory (słowa 5-5-5) tego zestawu, od najczęstszych: kliknięcie ustawia kolor podstawowy, prawy przycisk – dodatkowy</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLetterEditor</name>
@@ -1077,6 +1081,22 @@ specjalnie dla projektu Orleska:</translation>
     <message>
         <source>&amp;Load BMP</source>
         <translation>W&amp;czytaj BMP</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Zazn&amp;acz wszystko</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1574,32 @@ specjalnie dla projektu Orleska:</translation>
         <source>Code %1 &apos;%2&apos;, %3 × %4</source>
         <translation>Kod %1 &apos;%2&apos;, %3 × %4</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ponów: %1</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <comment>a glyph&apos;s character in quotes, then its character code</comment>
+        <translation>%1 (kod %2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2 — %3</source>
+        <comment>the glyph, its font file, then this window&apos;s name</comment>
+        <translation>%1 w %2 — %3</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmLetterEditor</name>
@@ -1984,6 +2030,26 @@ specjalnie dla projektu Orleska:</translation>
         <source>&amp;Code page</source>
         <translation>Strona &amp;kodowa</translation>
     </message>
+    <message>
+        <source>%1 has changes that are not saved.</source>
+        <translation>%1 zawiera niezapisane zmiany.</translation>
+    </message>
+    <message>
+        <source>Recolour selection...</source>
+        <translation>Zmień kolory zaznaczenia...</translation>
+    </message>
+    <message>
+        <source>Recolour set...</source>
+        <translation>Zmień kolory zestawu...</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour selection...</source>
+        <translation>Zmień k&amp;olory zaznaczenia...</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour set...</source>
+        <translation>Zmień k&amp;olory zestawu...</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmPreview</name>
@@ -2034,6 +2100,15 @@ specjalnie dla projektu Orleska:</translation>
     <message>
         <source>%1 is the compared font file; choose another name</source>
         <translation>%1 to porównywany plik czcionek; wybierz inną nazwę</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>%1 - Preview</source>
+        <comment>the font file, then this window</comment>
+        <translation>%1 - Podgląd</translation>
     </message>
 </context>
 <context>
@@ -2096,6 +2171,10 @@ specjalnie dla projektu Orleska:</translation>
             <numerusform>%1: %n glify, wiersz %2, linia bazowa %3</numerusform>
             <numerusform>%1: %n glifów, wiersz %2, linia bazowa %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Render set %1 from font</source>
+        <translation>Renderuj zestaw %1 z czcionki</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,10 @@ especial para o projeto de Orlesk:</translation>
         <source>The words this set uses, most used first: click for the primary colour, right-click for the secondary</source>
         <translation>Os valores de cor (5-5-5) que este conjunto usa, os mais usados primeiro: clique para a cor primária, clique com o botão direito para a secundária</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLetterEditor</name>
@@ -1076,6 +1080,22 @@ especial para o projeto de Orlesk:</translation>
     <message>
         <source>&amp;Load BMP</source>
         <translation>Carregar &amp;BMP</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1573,32 @@ especial para o projeto de Orlesk:</translation>
         <source>Code %1 &apos;%2&apos;, %3 × %4</source>
         <translation>Código %1 &apos;%2&apos;, %3 × %4</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer %1</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <comment>a glyph&apos;s character in quotes, then its character code</comment>
+        <translation>%1 (código %2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2 — %3</source>
+        <comment>the glyph, its font file, then this window&apos;s name</comment>
+        <translation>%1 em %2 — %3</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmLetterEditor</name>
@@ -1970,6 +2016,26 @@ especial para o projeto de Orlesk:</translation>
         <source>&amp;Code page</source>
         <translation>Página de &amp;código</translation>
     </message>
+    <message>
+        <source>%1 has changes that are not saved.</source>
+        <translation>%1 tem alterações não salvas.</translation>
+    </message>
+    <message>
+        <source>Recolour selection...</source>
+        <translation>Recolorir seleção...</translation>
+    </message>
+    <message>
+        <source>Recolour set...</source>
+        <translation>Recolorir conjunto...</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour selection...</source>
+        <translation>R&amp;ecolorir seleção...</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour set...</source>
+        <translation>R&amp;ecolorir conjunto...</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmPreview</name>
@@ -2020,6 +2086,15 @@ especial para o projeto de Orlesk:</translation>
     <message>
         <source>%1 is the compared font file; choose another name</source>
         <translation>%1 é o arquivo de fonte comparado; escolha outro nome</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>%1 - Preview</source>
+        <comment>the font file, then this window</comment>
+        <translation>%1 - Pré-visualização</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2154,10 @@ especial para o projeto de Orlesk:</translation>
             <numerusform>%1: %n glifo, linha %2, linha de base %3</numerusform>
             <numerusform>%1: %n glifos, linha %2, linha de base %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Render set %1 from font</source>
+        <translation>Renderizar o conjunto %1 de uma fonte</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,10 @@ special for Orlesk`s project:</source>
         <source>The words this set uses, most used first: click for the primary colour, right-click for the secondary</source>
         <translation>Значения цвета этого набора, частые первыми: щелчок — основной цвет, правый щелчок — дополнительный</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLetterEditor</name>
@@ -1077,6 +1081,22 @@ special for Orlesk`s project:</source>
     <message>
         <source>&amp;Load BMP</source>
         <translation>&amp;Загрузить BMP</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Вы&amp;делить всё</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1574,32 @@ special for Orlesk`s project:</source>
         <source>Code %1 &apos;%2&apos;, %3 × %4</source>
         <translation>Код %1 &apos;%2&apos;, %3 × %4</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить %1</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <comment>a glyph&apos;s character in quotes, then its character code</comment>
+        <translation>%1 (код %2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2 — %3</source>
+        <comment>the glyph, its font file, then this window&apos;s name</comment>
+        <translation>%1 в %2 — %3</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmLetterEditor</name>
@@ -1984,6 +2030,26 @@ special for Orlesk`s project:</source>
         <source>&amp;Code page</source>
         <translation>&amp;Кодовая страница</translation>
     </message>
+    <message>
+        <source>%1 has changes that are not saved.</source>
+        <translation>В файле %1 есть несохранённые изменения.</translation>
+    </message>
+    <message>
+        <source>Recolour selection...</source>
+        <translation>Перекрасить выделенное...</translation>
+    </message>
+    <message>
+        <source>Recolour set...</source>
+        <translation>Перекрасить набор...</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour selection...</source>
+        <translation>П&amp;ерекрасить выделенное...</translation>
+    </message>
+    <message>
+        <source>R&amp;ecolour set...</source>
+        <translation>П&amp;ерекрасить набор...</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmPreview</name>
@@ -2034,6 +2100,15 @@ special for Orlesk`s project:</source>
     <message>
         <source>%1 is the compared font file; choose another name</source>
         <translation>%1 — сравниваемый файл шрифтов; выберите другое имя</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>%1 - Preview</source>
+        <comment>the font file, then this window</comment>
+        <translation>%1 - Предпросмотр</translation>
     </message>
 </context>
 <context>
@@ -2096,6 +2171,10 @@ special for Orlesk`s project:</source>
             <numerusform>%1: %n глифа, строка %2, базовая линия %3</numerusform>
             <numerusform>%1: %n глифов, строка %2, базовая линия %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Render set %1 from font</source>
+        <translation>Создать набор %1 из шрифта</translation>
     </message>
 </context>
 <context>

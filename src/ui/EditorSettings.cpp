@@ -28,6 +28,7 @@ const QString PictureKey = QStringLiteral("dialogs/lastPicture");
 const QString RecoveryKey = QStringLiteral("recovery/enabled");
 const QString LanguageKey = QStringLiteral("view/language");
 const QString CodePagesKey = QStringLiteral("files/codePages");
+const QString RenderOptionsKey = QStringLiteral("dialogs/renderOptions");
 const QString PortableFileName = QStringLiteral("glyvern.ini");
 
 QString& portablePath() {
@@ -120,12 +121,12 @@ bool wholeGeometry(const QByteArray& bytes) {
 // Watches one window for its shows and hides.
 class PlaceKeeper : public QObject {
 public:
-    PlaceKeeper(QWidget& window, const QString& key, const QWidget& mainWindow)
+    PlaceKeeper(QWidget& window, const QString& key, QWidget& mainWindow)
         : QObject(&window), key_(placeKey(key)), mainWindow_(&mainWindow) {
         window.installEventFilter(this);
     }
 
-    void setMainWindow(const QWidget& mainWindow) { mainWindow_ = &mainWindow; }
+    void setMainWindow(QWidget& mainWindow) { mainWindow_ = &mainWindow; }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* window = static_cast<QWidget*>(watched);
@@ -161,7 +162,7 @@ private:
     }
 
     QString key_;
-    QPointer<const QWidget> mainWindow_;
+    QPointer<QWidget> mainWindow_;
     bool shown_ = false;
     bool settling_ = false;
 };
@@ -189,6 +190,15 @@ void EditorSettings::setCodePage(const QString& path, int number) {
     openSettings()->setValue(CodePagesKey, entries);
 }
 
+QVariantMap EditorSettings::renderOptions() {
+    const QVariant value = openSettings()->value(RenderOptionsKey);
+    return value.typeId() == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
+}
+
+void EditorSettings::setRenderOptions(const QVariantMap& options) {
+    openSettings()->setValue(RenderOptionsKey, options);
+}
+
 std::optional<std::pair<int, QColor>> EditorSettings::background() {
     const std::unique_ptr<QSettings> settings = openSettings();
     const QVariant kind = settings->value(QStringLiteral("view/background"));
@@ -206,11 +216,11 @@ void EditorSettings::setBackground(int kind, const QColor& custom) {
     settings->setValue(QStringLiteral("view/customBackground"), custom.name());
 }
 
-void EditorSettings::rememberPlace(QWidget& window, const QString& key, const QWidget& mainWindow) {
+void EditorSettings::rememberPlace(QWidget& window, const QString& key, QWidget& mainWindow) {
     new PlaceKeeper(window, key, mainWindow);
 }
 
-void EditorSettings::placeBy(QWidget& window, const QWidget& mainWindow) {
+void EditorSettings::placeBy(QWidget& window, QWidget& mainWindow) {
     for (QObject* child : window.children()) {
         if (auto* keeper = dynamic_cast<PlaceKeeper*>(child))
             keeper->setMainWindow(mainWindow);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <optional>
 #include <utility>
@@ -35,6 +36,11 @@ public:
     static std::optional<int> codePage(const QString& path);
     static void setCodePage(const QString& path, int number);
 
+    // What Render set from font was last applied with (its own names for its fields), or an
+    // empty map; the dialog checks each value as it takes it.
+    static QVariantMap renderOptions();
+    static void setRenderOptions(const QVariantMap& options);
+
     // Whether the windows keep their unsaved work for recovery after a crash; on at first.
     static bool recoveryEnabled();
     static void setRecoveryEnabled(bool enabled);
@@ -62,10 +68,10 @@ public:
     // its first show the remembered place comes back, moved and shrunk onto a screen; with none
     // remembered (or nonsense) the window opens beside mainWindow. Every later show keeps it
     // on a screen too.
-    static void rememberPlace(QWidget& window, const QString& key, const QWidget& mainWindow);
+    static void rememberPlace(QWidget& window, const QString& key, QWidget& mainWindow);
     // A window shared by the main windows is placed by the one that shows it: mainWindow from
     // now on takes the place of the one rememberPlace named.
-    static void placeBy(QWidget& window, const QWidget& mainWindow);
+    static void placeBy(QWidget& window, QWidget& mainWindow);
 
     // Keeps everything above in folder's glyvern.ini when that file is there, so that a copy
     // run from a stick carries its settings with it and leaves none behind; otherwise in the

@@ -21,6 +21,26 @@ int floorDiv(int a, int b) {
 }
 
 constexpr int Square = 8; // the checkerboard's
+// How far a plain backdrop's second tone lies from its colour: a checker plain to see.
+constexpr int ShadeStep = 0x30;
+
+// A channel value moved off the levels widen5 gives, so that no 5-bit channel shows in it.
+int offLevel(int v) {
+    if (widen5(static_cast<uint32_t>(v) >> 3) != static_cast<uint32_t>(v))
+        return v;
+    return v == 0xFF ? v - 1 : v + 1; // the levels lie 8 or 9 apart
+}
+
+QRgb offLevels(QRgb c) {
+    return qRgb(offLevel(qRed(c)), offLevel(qGreen(c)), offLevel(qBlue(c)));
+}
+
+// The second tone of a plain backdrop: c a step darker, or lighter where c is dark.
+QRgb shadeOf(QRgb c) {
+    const int step = qGray(c) < 0x80 ? ShadeStep : -ShadeStep;
+    const auto shade = [step](int v) { return std::clamp(v + step, 0, 0xFF); };
+    return qRgb(shade(qRed(c)), shade(qGreen(c)), shade(qBlue(c)));
+}
 
 // A pixel c under the grid's pen, 0x404040 at half opacity, blended as the raster painter does.
 QRgb underGrid(QRgb c) {
@@ -49,14 +69,20 @@ std::optional<PixelPoint> canvasPixelOn(QPoint widgetPoint, QPoint origin, int z
 GlyphCanvas::GlyphCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setBackdrop(CheckerLight, CheckerDark);
     resize(sizeHint());
 }
 
 void GlyphCanvas::setBackdrop(QRgb light, QRgb dark) {
+    // One flat colour would show word 0 as that colour, and white as white.
+    if ((light & 0xFFFFFFu) == (dark & 0xFFFFFFu))
+        dark = shadeOf(light);
+    light = offLevels(light);
+    dark = offLevels(dark);
     if (light == light_ && dark == dark_)
         return;
-    light_ = 0xFF000000u | light;
-    dark_ = 0xFF000000u | dark;
+    light_ = light;
+    dark_ = dark;
     update();
 }
 
@@ -139,31 +165,38 @@ void GlyphCanvas::paintEvent(QPaintEvent* event) {
     painter.drawImage(area.topLeft(), frame_, QRect(QPoint(), area.size()));
 }
 
+// The usual squares at 1×, where a pixel cannot hold two; from 2× up never more than half a
+// pixel, so that each word-0 pixel shows both tones.
+int GlyphCanvas::squareSide(int side, int unit) const {
+    const int usual = Square * unit;
+    return zoom_ >= 2 ? std::min(usual, side / 2) : usual;
+}
+
 void GlyphCanvas::compose(const QRect& area, int side, int unit) {
     if (frame_.width() < area.width() || frame_.height() < area.height())
         frame_ = QImage(area.size().expandedTo(frame_.size()), QImage::Format_RGB32);
     const bool grid = zoom_ >= GridFromZoom;
+    const int square = squareSide(side, unit);
     // Rows repeat within a glyph pixel row until a grid line or a checkerboard square begins.
     int lastKind = -1;
     for (int row = 0; row < area.height(); ++row) {
         const int y = area.top() + row;
         const int glyphY = y / side;
         const bool gridRow = grid && glyphY > 0 && y % side < unit;
-        const int kind = (glyphY * 2 + (y / (Square * unit) & 1)) * 2 + (gridRow ? 1 : 0);
+        const int kind = (glyphY * 2 + (y / square & 1)) * 2 + (gridRow ? 1 : 0);
         auto* line = reinterpret_cast<QRgb*>(frame_.scanLine(row));
         if (kind == lastKind) {
             std::memcpy(line, frame_.constScanLine(row - 1), sizeof(QRgb) * area.width());
             continue;
         }
         lastKind = kind;
-        composeLine(line, area.left(), area.width(), y, gridRow, side, unit);
+        composeLine(line, area.left(), area.width(), y, gridRow, side, unit, square);
     }
 }
 
 void GlyphCanvas::composeLine(QRgb* line, int left, int width, int y, bool gridRow, int side,
-                              int unit) const {
+                              int unit, int square) const {
     const auto* glyphRow = reinterpret_cast<const QRgb*>(image_.constScanLine(y / side));
-    const int square = Square * unit;
     const int squareRow = y / square & 1;
     const bool grid = zoom_ >= GridFromZoom;
     for (int i = 0; i < width; ++i) {

@@ -341,7 +341,7 @@ void GlyphCellPainter::draw(QPainter& canvas, const QRect& rect, const QFont& gr
 
 void GlyphCellPainter::draw(QPainter& canvas, const QRect& rect, const QFont& gridFont,
                             const Background& background, const TCharacterSet& set, int setIndex,
-                            int glyphIndex) {
+                            int glyphIndex, const std::function<void()>& underGlyph) {
     if (!gridFont_ || *gridFont_ != gridFont) {
         labelFont_ = labelFont(gridFont);
         gridFont_ = gridFont;
@@ -357,6 +357,8 @@ void GlyphCellPainter::draw(QPainter& canvas, const QRect& rect, const QFont& gr
     canvas.drawText(rect, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
                     characterLabel(glyphIndex + FirstCharCode, codePage_));
     canvas.restore();
+    if (underGlyph)
+        underGlyph();
 
     Q_ASSERT(rect.size() == QSize(CellSide, CellSide));
     const QTransform toDevice = canvas.deviceTransform();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -98,9 +99,11 @@ public:
     // the cells and lines they run over are the device pixels Qt fills for them.
     void draw(QPainter& canvas, const QRect& rect, const QFont& gridFont, const QColor& window,
               const TCharacterSet& set, int setIndex, int glyphIndex);
-    // The same on background, the label in its labelColour.
+    // The same on background, the label in its labelColour; underGlyph, when given, draws on
+    // the cell after the label and before the glyph, so that the glyph's pixels stay on top.
     void draw(QPainter& canvas, const QRect& rect, const QFont& gridFont,
-              const Background& background, const TCharacterSet& set, int setIndex, int glyphIndex);
+              const Background& background, const TCharacterSet& set, int setIndex, int glyphIndex,
+              const std::function<void()>& underGlyph = {});
 
     // The page whose characters label the cells; 1252 at first.
     void setCodePage(CodePage page) { codePage_ = page; }

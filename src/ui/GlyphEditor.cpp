@@ -14,8 +14,12 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -84,6 +88,8 @@ QString wordText(uint16_t word) {
 TfrmGlyphEditor::TfrmGlyphEditor(FontDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Tool), ui(std::make_unique<Ui::TfrmGlyphEditor>()), document_(document) {
     ui->setupUi(this);
+    ui->EditorLayout->setMenuBar(ui->MenuBar); // where a plain widget's menu bar goes
+    windowName_ = windowTitle();
     useFormFont(*this);
     Canvas = new GlyphCanvas;
     Canvas->setObjectName(QStringLiteral("Canvas"));
@@ -103,7 +109,9 @@ TfrmGlyphEditor::TfrmGlyphEditor(FontDocument& document, QWidget* parent)
     ui->CanvasArea->viewport()->installEventFilter(this);
 
     buildActions();
+    buildEditMenu();
     connectControls();
+    connectDocument();
     refreshSwatches();
     refreshGlyph();
     refreshPalette();
@@ -138,10 +146,65 @@ void TfrmGlyphEditor::buildActions() {
     add("actZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomOut(); });
     add("actFit", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(0); });
     add("actCancelStroke", {QKeySequence(Qt::Key_Escape)}, [this] { cancelStroke(); });
+}
 
-    // No Undo or Redo of its own: Qt keeps the main window's window shortcuts working in its
-    // tool windows, so Edit > Undo's Ctrl+Z already reaches this one, and a second action on
-    // the same keys would make them ambiguous and neither would run.
+// Undo and Redo as the main window has them, on the same stack and keys (see event for how the
+// keys reach these rather than the main window's).
+void TfrmGlyphEditor::buildEditMenu() {
+    QUndoStack& stack = document_.undoStack();
+    // Made here rather than by the stack, whose actions keep the words they were made with:
+    // these name the step in the language of the moment.
+    undo_ = new QAction(this);
+    undo_->setObjectName(QStringLiteral("actUndo"));
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo_->setEnabled(stack.canUndo());
+    connect(undo_, &QAction::triggered, &stack, &QUndoStack::undo);
+    connect(&stack, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
+    redo_ = new QAction(this);
+    redo_->setObjectName(QStringLiteral("actRedo"));
+    redo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo_->setEnabled(stack.canRedo());
+    connect(redo_, &QAction::triggered, &stack, &QUndoStack::redo);
+    connect(&stack, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::undoTextChanged, this, &TfrmGlyphEditor::refreshUndoTexts);
+    connect(&stack, &QUndoStack::redoTextChanged, this, &TfrmGlyphEditor::refreshUndoTexts);
+    for (QAction* action : {undo_, redo_}) {
+        // The menu shows the keys, but event runs them: a shortcut of the window beside the
+        // main window's would make them ambiguous.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        ui->miEdit->addAction(action);
+    }
+    refreshUndoTexts();
+}
+
+void TfrmGlyphEditor::refreshUndoTexts() {
+    const QUndoStack& stack = document_.undoStack();
+    undo_->setText(stack.undoText().isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(stack.undoText()));
+    redo_->setText(stack.redoText().isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(stack.redoText()));
+}
+
+QAction* TfrmGlyphEditor::editAction(const QKeyEvent& event) const {
+    const QKeySequence key(event.keyCombination());
+    for (QAction* action : {undo_, redo_})
+        if (action->isEnabled() && action->shortcuts().contains(key))
+            return action;
+    return nullptr;
+}
+
+// Qt keeps the main window's shortcuts working in its tool windows, so Ctrl+Z here would find
+// the main window's Undo as well as this one's, be ambiguous, and run neither. So the editor
+// runs its own when Qt asks whether a widget here takes the key, before any shortcut is looked
+// up, and says it does.
+bool TfrmGlyphEditor::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (QAction* action = editAction(*static_cast<QKeyEvent*>(event))) {
+            action->trigger();
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void TfrmGlyphEditor::connectControls() {
@@ -195,7 +258,9 @@ void TfrmGlyphEditor::connectControls() {
         canvasHovered(inside ? std::optional<PixelPoint>(PixelPoint{x, y}) : std::nullopt);
     });
     connect(Canvas, &GlyphCanvas::zoomWheel, this, &TfrmGlyphEditor::zoomBy);
+}
 
+void TfrmGlyphEditor::connectDocument() {
     connect(&document_, &FontDocument::glyphChanged, this, &TfrmGlyphEditor::documentGlyphChanged);
     connect(&document_, &FontDocument::setChanged, this, &TfrmGlyphEditor::documentSetChanged);
     connect(&document_, &FontDocument::fileLoaded, this, [this] {
@@ -203,7 +268,11 @@ void TfrmGlyphEditor::connectControls() {
         refreshGlyph();
         refreshPalette();
     });
-    connect(&document_, &FontDocument::codePageChanged, this, &TfrmGlyphEditor::refreshStatus);
+    connect(&document_, &FontDocument::fileNameChanged, this, &TfrmGlyphEditor::refreshTitle);
+    connect(&document_, &FontDocument::codePageChanged, this, [this] {
+        refreshStatus();
+        refreshTitle();
+    });
 }
 
 bool TfrmGlyphEditor::editable() const {
@@ -514,6 +583,7 @@ void TfrmGlyphEditor::refreshGlyph() {
     if (fit_)
         applyFit();
     refreshStatus();
+    refreshTitle();
 }
 
 void TfrmGlyphEditor::refreshStatus() {
@@ -537,11 +607,31 @@ void TfrmGlyphEditor::refreshStatus() {
     ui->StatusLine->setText(text);
 }
 
+// "'A' (code 65) in Fonts.mul — Glyph Editor": the glyph first, as the grid names it, and the
+// file, so that the editors of several windows can be told apart. The .ui's title until a file
+// is loaded.
+void TfrmGlyphEditor::refreshTitle() {
+    if (!editable() || document_.fileName().isEmpty()) {
+        setWindowTitle(windowName_);
+        return;
+    }
+    const int code = index_ + FirstCharCode;
+    QString glyph = glyphTitle(code, document_.codePage());
+    if (!characterLabel(code, document_.codePage()).isEmpty())
+        glyph = tr("%1 (code %2)", "a glyph's character in quotes, then its character code")
+                    .arg(glyph, QString::number(code));
+    setWindowTitle(tr("%1 in %2 \u2014 %3", "the glyph, its font file, then this window's name")
+                       .arg(glyph, QFileInfo(document_.fileName()).fileName(), windowName_));
+}
+
 void TfrmGlyphEditor::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        windowName_ = windowTitle();
         setZoom(fit_ ? 0 : zoom()); // the box's "Fit" item
         refreshStatus();
+        refreshTitle();
+        refreshUndoTexts();
     }
     QWidget::changeEvent(event);
 }

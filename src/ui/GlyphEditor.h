@@ -11,6 +11,7 @@
 #include <optional>
 
 class QAction;
+class QKeyEvent;
 
 namespace Ui {
 class TfrmGlyphEditor;
@@ -25,7 +26,8 @@ class TfrmResizeGlyph;
 // place. There is no OK or Cancel: each stroke (press to release) and each command changes the
 // document at once as one undo step, and whatever changes the glyph elsewhere (undo in the main
 // window, a load) shows here at once. The main window tells it which glyph to show and moves
-// its grid when the editor asks for another glyph.
+// its grid when the editor asks for another glyph. Its title names the glyph and the file; its
+// Edit menu undoes and redoes the document's steps.
 class TfrmGlyphEditor : public QWidget {
     Q_OBJECT
 public:
@@ -94,6 +96,7 @@ signals:
     void selectRequested(int index);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -109,7 +112,9 @@ private:
     };
 
     void buildActions();
+    void buildEditMenu();
     void connectControls();
+    void connectDocument();
     bool editable() const;
     void commit(TCharacter glyph, const QString& what);
     void strokeTo(PixelPoint p, Qt::KeyboardModifiers modifiers);
@@ -118,6 +123,10 @@ private:
     void refreshPalette();
     void refreshSwatches();
     void refreshStatus();
+    void refreshTitle();
+    void refreshUndoTexts();
+    // The enabled Edit menu item whose key event is, if any.
+    QAction* editAction(const QKeyEvent& event) const;
     void applyFit();
     void zoomBy(int steps);
     void documentGlyphChanged(int set, int index);
@@ -132,6 +141,9 @@ private:
     std::optional<Stroke> stroke_;
     std::optional<PixelPoint> hover_;
     TfrmResizeGlyph* resizeDialog_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QString windowName_; // the .ui's title, in the language of the moment
 };
 
 // The name an undo step gives tool: "Pencil", "Line" ...

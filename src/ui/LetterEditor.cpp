@@ -2,6 +2,7 @@
 
 #include "document/font_document.h"
 #include "platform/rgb555.h"
+#include "ui/Background.h"
 #include "ui/ErrorHandling.h"
 #include "ui/FormSettings.h"
 #include "ui/Modal.h"
@@ -11,6 +12,7 @@
 #include <QColorDialog>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -42,13 +44,27 @@ QColor colourOf(uint16_t colour) {
     return QColor::fromRgb(rgbFrom555(colour));
 }
 
+// The swatch in its exact colour in every state: left to the style, a selected row's swatch
+// would be tinted with the highlight and show a colour the font does not hold.
 QIcon swatchIcon(uint16_t colour) {
     QPixmap pixmap(24, 14);
     pixmap.fill(colourOf(colour));
-    QPainter frame(&pixmap);
-    frame.setPen(Qt::black);
-    frame.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
-    return QIcon(pixmap);
+    {
+        QPainter frame(&pixmap);
+        frame.setPen(Qt::black);
+        frame.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
+    }
+    QIcon icon;
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected})
+        icon.addPixmap(pixmap, mode);
+    return icon;
+}
+
+bool isEnterKey(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -101,6 +117,9 @@ void TfrmLetterEditor::connectControls() {
     connectHandler(Swatches, &QTableWidget::itemSelectionChanged, this,
                    &TfrmLetterEditor::swatchSelected);
     connectHandler(edtWord, &QLineEdit::textEdited, this, &TfrmLetterEditor::wordEdited);
+    connectHandler(edtWord, &QLineEdit::editingFinished, this, &TfrmLetterEditor::wordFinished);
+    edtWord->installEventFilter(this);
+    ZeroNote->installEventFilter(this);
     connectHandler(btnPick, &QPushButton::clicked, this, &TfrmLetterEditor::pickColour);
     connect(btnKeep, &QPushButton::clicked, this, [this] {
         runHandler([&] {
@@ -119,6 +138,17 @@ void TfrmLetterEditor::connectControls() {
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+bool TfrmLetterEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edtWord && isEnterKey(*event)) {
+        // Enter takes the typed colour; Apply, the default button, waits for its own Enter.
+        runHandler([this] { wordFinished(); });
+        return true;
+    }
+    if (watched == ZeroNote && event->type() == QEvent::Resize)
+        fitZeroNote(); // narrower, the note wraps into more lines
+    return QDialog::eventFilter(watched, event);
+}
+
 void TfrmLetterEditor::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
@@ -132,7 +162,7 @@ void TfrmLetterEditor::retranslate() {
     PaletteNote->setText(paletteNote());
     for (int row = 0; row < Swatches->rowCount(); ++row)
         showSwatchRow(row);
-    ZeroNote->setText(zeroNote());
+    showZeroNote();
 }
 
 void TfrmLetterEditor::showScopeTexts() {
@@ -246,6 +276,20 @@ QString TfrmLetterEditor::zeroNote() const {
               nullptr, lifted);
 }
 
+void TfrmLetterEditor::showZeroNote() {
+    ZeroNote->setText(zeroNote());
+    fitZeroNote();
+}
+
+// A window's layout leaves a wrapped label the height of one line in its minimum, and squeezes
+// the rest to give it more: the note's lines at its width are made its minimum instead, so the
+// window grows for them and the buttons stay whole.
+void TfrmLetterEditor::fitZeroNote() {
+    const int lines = ZeroNote->text().isEmpty() ? 0 : ZeroNote->heightForWidth(ZeroNote->width());
+    if (ZeroNote->minimumHeight() != lines)
+        ZeroNote->setMinimumHeight(lines);
+}
+
 void TfrmLetterEditor::showSwatchRow(int row) {
     const uint16_t to = newColour(row);
     QTableWidgetItem* item = Swatches->item(row, 2);
@@ -288,17 +332,31 @@ void TfrmLetterEditor::setNewColour(uint16_t colour) {
     mappingChanged();
 }
 
-void TfrmLetterEditor::wordEdited() {
+std::optional<uint16_t> TfrmLetterEditor::typedWord() const {
     QString text = edtWord->text().trimmed();
     if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
         text = text.mid(2);
     bool ok = false;
     const uint value = text.toUInt(&ok, 16);
     if (!ok || text.isEmpty() || value > ColourMask)
+        return std::nullopt;
+    return static_cast<uint16_t>(value);
+}
+
+void TfrmLetterEditor::wordEdited() {
+    const std::optional<uint16_t> word = typedWord();
+    if (!word)
         return; // half typed: nothing changes until it is a word
     typingWord_ = true;
-    setNewColour(static_cast<uint16_t>(value));
+    setNewColour(*word);
     typingWord_ = false;
+}
+
+void TfrmLetterEditor::wordFinished() {
+    if (const std::optional<uint16_t> word = typedWord())
+        setNewColour(*word);
+    else
+        swatchSelected(); // text that is no word gives way to the colour again
 }
 
 void TfrmLetterEditor::channelsChanged() {
@@ -323,9 +381,13 @@ void TfrmLetterEditor::pickColour() {
 void TfrmLetterEditor::mappingChanged() {
     if (!document_ || !usage_)
         return;
-    ZeroNote->setText(zeroNote());
+    showZeroNote();
     ui->Preview->setSample(document_->sets()[set_].get(), edtSample->text(), document_->codePage(),
                            table(), scope().glyphs);
+}
+
+void TfrmLetterEditor::setBackground(const Background& background) {
+    ui->Preview->setBackground(background);
 }
 
 void TfrmLetterEditor::btnApplyClick() {

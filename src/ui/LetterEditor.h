@@ -26,6 +26,7 @@ class TfrmLetterEditor;
 
 namespace glyvern {
 
+class Background;
 class FontDocument;
 
 // The colour editor window, "Color Edit": the palette of the set on show (glyph 'A' first),
@@ -54,6 +55,10 @@ public:
     // Apply: the recolouring as one step of the document, then the window closes.
     void btnApplyClick();
 
+    // The grid's background, which the preview shows the sample on; kept from one edit to the
+    // next.
+    void setBackground(const Background& background);
+
     std::unique_ptr<Ui::TfrmLetterEditor> ui;
     // The controls of ui most used, under their names in the layout.
     QTableWidget* Swatches = nullptr;
@@ -78,6 +83,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void takeControls();
@@ -90,10 +96,15 @@ private:
     void fillSwatches();
     QString paletteNote() const;
     QString zeroNote() const;
+    void showZeroNote();
+    void fitZeroNote();
     void showSwatchRow(int row);
     void swatchSelected();
     void setNewColour(uint16_t colour);
+    // The colour word typed in edtWord, if the text is one.
+    std::optional<uint16_t> typedWord() const;
     void wordEdited();
+    void wordFinished(); // Enter in edtWord, or leaving it
     void channelsChanged();
     void pickColour();
     void mappingChanged();

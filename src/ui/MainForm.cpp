@@ -255,6 +255,7 @@ void TfrmMain::btnPAintClick() {
     if (!Loaded || !frmLetterEditor)
         return;
     EditorSettings::placeBy(*frmLetterEditor, *this); // shared by every window
+    frmLetterEditor->setBackground(background_);
     frmLetterEditor->edit(Document, CurrentSet, SelectedCharacters());
     execModal(*frmLetterEditor);
     glyphCells_.clear(); // the editor may have recoloured every glyph of the set
@@ -277,6 +278,7 @@ void TfrmMain::miRenderFontClick() {
     if (!Loaded)
         return;
     TfrmRenderFont dialog(*Sets[CurrentSet], Document.codePage(), this);
+    dialog.setTargetSet(CurrentSet);
     EditorSettings::rememberPlace(dialog, QStringLiteral("renderFont"), *this);
     if (execModal(dialog) != QDialog::Accepted || !dialog.rendered())
         return;
@@ -307,6 +309,7 @@ void TfrmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         codeTexts_.refresh();
+        updateRecolourTexts();
         updateTitle();
         showDifferences(-1, -1); // the count line and the set list's tooltips
         // Open Recent and Window fill themselves as they open.

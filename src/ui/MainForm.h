@@ -313,6 +313,7 @@ private:
     void announceSelection();
     void showBackdropInEditor();
     void updateEditActions();
+    void updateRecolourTexts();
     void fileLoaded();
     void glyphChanged(int set, int index);
     void setChanged(int set);

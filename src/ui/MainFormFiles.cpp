@@ -9,6 +9,7 @@
 #include "ui/Modal.h"
 #include "ui_MainForm.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -226,6 +227,9 @@ TfrmMain::SaveChoice TfrmMain::askToSaveChanges() {
     QMessageBox box(QMessageBox::Question, tr("Confirm"), tr("Would you like to save changes?"),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("ConfirmBox"));
+    // With several files open the question must say whose changes it is about.
+    box.setInformativeText(
+        tr("%1 has changes that are not saved.").arg(QDir::toNativeSeparators(FileName)));
     // One role for all three keeps them in this order, left to right, on every desktop.
     QPushButton* yes = box.addButton(tr("&Yes"), QMessageBox::ActionRole);
     QPushButton* no = box.addButton(tr("&No"), QMessageBox::ActionRole);

@@ -62,17 +62,18 @@ void TfrmMain::FontGridDrawCell(int column, int row, const QRect& rect, DrawGrid
                                  ? Background::custom(grid.palette().color(QPalette::Base))
                                  : background_;
     const int index = row * GridColumns + column;
-    glyphCells_.draw(*grid.canvas(), rect, grid.font(), shown, *Sets[CurrentSet], CurrentSet,
-                     index);
-    if (state & DrawGrid::InSelection)
-        drawSelection(*grid.canvas(), rect);
+    // Under the glyph: a frame over its pixels would hide the very glyphs being worked on.
+    const auto selection = [&] { drawSelection(*grid.canvas(), rect); };
+    glyphCells_.draw(*grid.canvas(), rect, grid.font(), shown, *Sets[CurrentSet], CurrentSet, index,
+                     (state & DrawGrid::InSelection) ? std::function<void()>(selection)
+                                                     : std::function<void()>());
     if (comparison_ && comparison_->glyphDiffers(CurrentSet, index))
         drawDifferenceMark(*grid.canvas(), rect);
 }
 
 // A selected cell: framed in the highlight colour inside a white line, so that it shows on light
 // and dark backgrounds alike and apart from the focus cell's dots. No tint: the glyph's own
-// colours are what the user is looking at.
+// colours are what the user is looking at, and the frame lies under the glyph's pixels.
 void TfrmMain::drawSelection(QPainter& painter, const QRect& rect) const {
     if (ui->FontGrid->selectedCount() < 2)
         return; // one selected cell is the focus cell, which its dots show
@@ -163,9 +164,18 @@ void TfrmMain::updateEditActions() {
     for (QAction* action : {ui->miCut, ui->miCopy, ui->miDelete})
         action->setEnabled(any);
     ui->miPaste->setEnabled(any && canPasteGlyph(QGuiApplication::clipboard()->mimeData()));
+    ui->miSelectAll->setEnabled(Loaded);
+    updateRecolourTexts();
     updateSetActions();
     if (EditGlyph)
         EditGlyph->setEnabled(Loaded);
+}
+
+// Color Edit recolours the selected glyphs when there are several: the commands say so.
+void TfrmMain::updateRecolourTexts() {
+    const bool several = Loaded && ui->FontGrid->selectedCount() > 1;
+    ui->btnPAint->setToolTip(several ? tr("Recolour selection...") : tr("Recolour set..."));
+    ui->miRecolour->setText(several ? tr("R&ecolour selection...") : tr("R&ecolour set..."));
 }
 
 void TfrmMain::announceSelection() {

@@ -201,6 +201,7 @@ void TfrmMain::buildEditMenu() {
     connectHandler(ui->miCopy, &QAction::triggered, this, &TfrmMain::miCopyClick);
     connectHandler(ui->miPaste, &QAction::triggered, this, &TfrmMain::miPasteClick);
     connectHandler(ui->miDelete, &QAction::triggered, this, &TfrmMain::miDeleteClick);
+    connect(ui->miSelectAll, &QAction::triggered, ui->FontGrid, &DrawGrid::selectAll);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &TfrmMain::updateEditActions);
 

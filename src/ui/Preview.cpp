@@ -138,6 +138,7 @@ TfrmPreview::TfrmPreview(FontDocument& document, QWidget* parent)
     connect(&document_, &FontDocument::setChanged, this, &TfrmPreview::refresh);
     connect(&document_, &FontDocument::fileLoaded, this, &TfrmPreview::refresh);
     connect(&document_, &FontDocument::codePageChanged, this, &TfrmPreview::refresh);
+    connect(&document_, &FontDocument::fileNameChanged, this, &TfrmPreview::refresh);
     refresh();
 }
 
@@ -215,6 +216,11 @@ void TfrmPreview::refresh() {
     ui->CopyImage->setEnabled(!layout_.empty());
     ui->SaveImage->setEnabled(!layout_.empty());
     ui->Status->setText(status());
+    // With several files open, each Preview says whose font it writes.
+    const QString file = QFileInfo(document_.fileName()).fileName();
+    setWindowTitle(file.isEmpty()
+                       ? tr("Preview")
+                       : tr("%1 - Preview", "the font file, then this window").arg(file));
 }
 
 void TfrmPreview::changeEvent(QEvent* event) {

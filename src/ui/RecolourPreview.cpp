@@ -39,8 +39,12 @@ std::vector<int> glyphIndexes(const QString& text, CodePage page) {
 } // namespace
 
 RecolourPreview::RecolourPreview(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Base);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the background covers every pixel
+}
+
+void RecolourPreview::setBackground(const Background& background) {
+    background_ = background;
+    update();
 }
 
 void RecolourPreview::setSample(const TCharacterSet* set, const QString& text, CodePage page,
@@ -65,8 +69,17 @@ void RecolourPreview::setSample(const TCharacterSet* set, const QString& text, C
     update();
 }
 
+// White is shown as the grid shows it: the window's own base colour.
+void RecolourPreview::paintBackground(QPainter& painter) const {
+    const Background shown = background_.kind() == Background::Kind::White
+                                 ? Background::custom(palette().color(QPalette::Base))
+                                 : background_;
+    shown.paint(painter, rect());
+}
+
 void RecolourPreview::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    paintBackground(p);
     // Laid out in device pixels, each glyph pixel a whole square of them at 1× and 2×.
     const qreal ratio = painterPixelRatio(p);
     const QPoint corner = devicePoint(p, QPointF(Margin, Margin));

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/rgb555.h"
 #include "ui/DevicePixels.h"
+#include "ui/EditorSettings.h"
 #include "ui/Modal.h"
 #include "ui_RenderFont.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace glyvern {
 
@@ -62,11 +64,64 @@ TfrmRenderFont::TfrmRenderFont(const TCharacterSet& current, CodePage page, QWid
             [this] { chooseColour(ui->btnShadow, shadow_); });
     connect(ui->btnBackdrop, &QPushButton::clicked, this,
             [this] { chooseColour(ui->btnBackdrop, backdrop_); });
+    restoreOptions();
     showColour(ui->btnFill, fill_);
     showColour(ui->btnOutline, outline_);
     showColour(ui->btnShadow, shadow_);
     showColour(ui->btnBackdrop, backdrop_);
+    connect(this, &QDialog::accepted, this, &TfrmRenderFont::keepOptions);
     openFont();
+}
+
+void TfrmRenderFont::setTargetSet(int set) {
+    setWindowTitle(tr("Render set %1 from font").arg(set));
+}
+
+// The options last applied come back, so that set after set is drawn alike. A value of the
+// wrong kind is left at the default; the boxes keep each number within their range.
+void TfrmRenderFont::restoreOptions() {
+    const QVariantMap kept = EditorSettings::renderOptions();
+    const auto number = [&](const char* key, const std::function<void(int)>& take) {
+        bool ok = false;
+        const int value = kept.value(QString::fromLatin1(key)).toInt(&ok);
+        if (ok)
+            take(value);
+    };
+    if (const QString font = kept.value(QStringLiteral("font")).toString(); !font.isEmpty())
+        ui->edFont->setText(font);
+    number("face", [this](int v) { ui->seFace->setValue(v); });
+    number("size", [this](int v) { ui->seSize->setValue(v); });
+    number("outline", [this](int v) { ui->seOutline->setValue(v); });
+    number("shadow", [this](int v) { ui->cbShadow->setChecked(v != 0); });
+    number("shadowX", [this](int v) { ui->seShadowX->setValue(v); });
+    number("shadowY", [this](int v) { ui->seShadowY->setValue(v); });
+    number("edges", [this](int v) { ui->cbEdges->setCurrentIndex(v == 1 ? 1 : 0); });
+    number("width", [this](int v) { ui->cbWidth->setCurrentIndex(v == 1 ? 1 : 0); });
+    const auto word = [](int v) { return static_cast<uint16_t>(v & 0x7FFF); };
+    number("fill", [&](int v) { fill_ = word(v); });
+    number("outlineColour", [&](int v) { outline_ = word(v); });
+    number("shadowColour", [&](int v) { shadow_ = word(v); });
+    number("backdrop", [&](int v) { backdrop_ = word(v); });
+}
+
+void TfrmRenderFont::keepOptions() const {
+    if (!rendered_)
+        return; // nothing was drawn with them
+    EditorSettings::setRenderOptions({
+        {QStringLiteral("font"), ui->edFont->text().trimmed()},
+        {QStringLiteral("face"), ui->seFace->value()},
+        {QStringLiteral("size"), ui->seSize->value()},
+        {QStringLiteral("outline"), ui->seOutline->value()},
+        {QStringLiteral("shadow"), ui->cbShadow->isChecked() ? 1 : 0},
+        {QStringLiteral("shadowX"), ui->seShadowX->value()},
+        {QStringLiteral("shadowY"), ui->seShadowY->value()},
+        {QStringLiteral("edges"), ui->cbEdges->currentIndex()},
+        {QStringLiteral("width"), ui->cbWidth->currentIndex()},
+        {QStringLiteral("fill"), fill_},
+        {QStringLiteral("outlineColour"), outline_},
+        {QStringLiteral("shadowColour"), shadow_},
+        {QStringLiteral("backdrop"), backdrop_},
+    });
 }
 
 TfrmRenderFont::~TfrmRenderFont() {

@@ -32,6 +32,9 @@ public:
     TfrmRenderFont(const TCharacterSet& current, CodePage page, QWidget* parent = nullptr);
     ~TfrmRenderFont() override;
 
+    // Names the set that Apply replaces in the title.
+    void setTargetSet(int set);
+
     Ui::TfrmRenderFont* ui;
 
     render::RenderOptions options() const;
@@ -54,6 +57,9 @@ private:
     void chooseColour(QPushButton* button, uint16_t& colour);
     void showColour(QPushButton* button, uint16_t colour);
     void browse();
+
+    void restoreOptions();
+    void keepOptions() const;
 
     TCharacterSet current_;
     CodePage page_;

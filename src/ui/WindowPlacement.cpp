@@ -90,17 +90,63 @@ QRect fittedFrame(const QRect& frame, const QRect& available) {
     return {x, y, width, height};
 }
 
-QRect frameBeside(QSize size, const QRect& mainFrame, const QRect& available) {
+namespace {
+
+int64_t overlap(const QRect& a, const QRect& b) {
+    const QRect both = a.intersected(b);
+    return both.isEmpty() ? 0 : int64_t{both.width()} * both.height();
+}
+
+// frame, fitted into available, against each edge of available: the one that covers the least
+// of mainFrame, the right edge first among equals.
+QRect leastCovering(const QRect& frame, const QRect& mainFrame, const QRect& available) {
+    const QRect fitted = fittedFrame(frame, available);
+    const QSize size = fitted.size();
+    const QRect candidates[] = {
+        fittedFrame({QPoint(available.right() + 1 - size.width(), mainFrame.top()), size},
+                    available),
+        fittedFrame({QPoint(available.left(), mainFrame.top()), size}, available),
+        fittedFrame({QPoint(mainFrame.left(), available.bottom() + 1 - size.height()), size},
+                    available),
+        fittedFrame({QPoint(mainFrame.left(), available.top()), size}, available),
+    };
+    const QRect* best = &candidates[0];
+    for (const QRect& c : candidates)
+        if (overlap(c, mainFrame) < overlap(*best, mainFrame))
+            best = &c;
+    return *best;
+}
+
+} // namespace
+
+QRect frameBeside(QSize size, QSize minimum, const QRect& mainFrame, const QRect& available) {
     const QRect right(QPoint(mainFrame.right() + 1, mainFrame.top()), size);
     const QRect left(QPoint(mainFrame.left() - size.width(), mainFrame.top()), size);
-    QRect chosen(QPoint(), size);
     if (fitsAcross(right, available))
-        chosen = right;
-    else if (fitsAcross(left, available))
-        chosen = left;
-    else
-        chosen.moveCenter(mainFrame.center());
-    return fittedFrame(chosen, available);
+        return fittedFrame(right, available);
+    if (fitsAcross(left, available))
+        return fittedFrame(left, available);
+    // Narrowed into the wider side's room, where the window can be that narrow.
+    const int roomRight = available.right() - mainFrame.right();
+    const int roomLeft = mainFrame.left() - available.left();
+    const int room = std::max(roomRight, roomLeft);
+    if (room >= minimum.width() && room > 0) {
+        const int x = roomRight >= roomLeft ? mainFrame.right() + 1 : available.left();
+        return fittedFrame({x, mainFrame.top(), room, size.height()}, available);
+    }
+    return leastCovering({mainFrame.topLeft(), size}, mainFrame, available);
+}
+
+int mainShift(QSize minimum, const QRect& mainFrame, const QRect& available) {
+    const int roomRight = available.right() - mainFrame.right();
+    const int roomLeft = mainFrame.left() - available.left();
+    if (std::max(roomRight, roomLeft) >= minimum.width() ||
+        mainFrame.width() + minimum.width() > available.width())
+        return 0;
+    // Towards the side with less room, just far enough.
+    if (roomRight >= roomLeft)
+        return -(minimum.width() - roomRight);
+    return minimum.width() - roomLeft;
 }
 
 bool frameKnown(const QWidget& window) {
@@ -116,14 +162,21 @@ void keepOnScreen(QWidget& window, const QWidget& mainWindow) {
         setFrame(window, frame, margins, screen->availableGeometry());
 }
 
-void placeBeside(QWidget& window, const QWidget& mainWindow) {
+void placeBeside(QWidget& window, QWidget& mainWindow) {
     const QScreen* screen = mainWindow.screen();
     if (!screen)
         return;
     const QMargins margins = frameMargins(window, mainWindow);
     const QRect available = screen->availableGeometry();
-    setFrame(window,
-             frameBeside(window.size().grownBy(margins), mainWindow.frameGeometry(), available),
+    const QSize smallest =
+        window.minimumSizeHint().expandedTo(window.minimumSize()).grownBy(margins);
+    QRect mainFrame = mainWindow.frameGeometry();
+    // The grid stays in sight: the main window makes room where the screen has it.
+    if (const int shift = mainShift(smallest, mainFrame, available)) {
+        mainWindow.move(mainWindow.pos() + QPoint(shift, 0));
+        mainFrame.translate(shift, 0);
+    }
+    setFrame(window, frameBeside(window.size().grownBy(margins), smallest, mainFrame, available),
              margins, available);
 }
 

@@ -17,20 +17,27 @@ namespace glyvern {
 // puts it wholly inside available. An empty frame is taken as 1 × 1.
 QRect fittedFrame(const QRect& frame, const QRect& available);
 
-// Where a window with a frame of size opens first: at the right of mainFrame, tops level, where
-// it fits available there, else at its left where it fits there, else centred over mainFrame;
-// then fitted into available.
-QRect frameBeside(QSize size, const QRect& mainFrame, const QRect& available);
+// Where a window with a frame of size (and at least minimum) opens first: at the right of
+// mainFrame, tops level, where it fits available there, else at its left where it fits there,
+// else narrowed into the wider of the two sides where it can be that narrow, else against the
+// edge of available where it covers the least of mainFrame; always fitted into available.
+QRect frameBeside(QSize size, QSize minimum, const QRect& mainFrame, const QRect& available);
 
 // Moves, and where it must shrinks, window so that its frame lies wholly on the available area
 // of the screen it is most on (the primary screen when it is on none). A window not yet shown
 // has no frame to report; the frame of mainWindow, already on screen, stands in for its own.
 void keepOnScreen(QWidget& window, const QWidget& mainWindow);
 
+// How far mainFrame moves across (negative: left) so that a window of at least minimum fits
+// beside it on available: where neither side has the room but the screen is wide enough for
+// both. 0 when it fits already or cannot.
+int mainShift(QSize minimum, const QRect& mainFrame, const QRect& available);
+
 // Whether the window manager has framed window yet (never, where there is none).
 bool frameKnown(const QWidget& window);
 
-// Places window for a first opening beside mainWindow (see frameBeside) on mainWindow's screen.
-void placeBeside(QWidget& window, const QWidget& mainWindow);
+// Places window for a first opening beside mainWindow (see frameBeside) on mainWindow's screen,
+// moving mainWindow first where that gives the room (see mainShift).
+void placeBeside(QWidget& window, QWidget& mainWindow);
 
 } // namespace glyvern

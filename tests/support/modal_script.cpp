@@ -22,6 +22,7 @@ ModalScript::Seen describe(QDialog& dialog) {
     seen.title = dialog.windowTitle();
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
         seen.text = box->text();
+        seen.informativeText = box->informativeText();
         for (QAbstractButton* button : box->buttons())
             seen.buttons << button->text();
         if (box->defaultButton())

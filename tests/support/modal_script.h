@@ -28,6 +28,7 @@ public:
         QString objectName;
         QString title;
         QString text;            // a message box's text
+        QString informativeText; // and the words under it
         QStringList buttons;     // a message box's button texts, in the order they were added
         QString defaultButton;   // a message box's default button text
         QStringList nameFilters; // a file dialog's filters

@@ -279,6 +279,8 @@ TEST_P(CloseTest, AsksOnlyWhenModifiedAndActsOnTheAnswer) {
         const ModalScript::Seen& question = script.seen()[0];
         EXPECT_EQ(question.title, "Confirm");
         EXPECT_EQ(question.text, "Would you like to save changes?");
+        EXPECT_EQ(question.informativeText,
+                  QDir::toNativeSeparators(path) + " has changes that are not saved.");
         EXPECT_EQ(question.buttons, QStringList({"&Yes", "&No", "Cancel"}));
         EXPECT_EQ(question.defaultButton, "&Yes");
     }

@@ -8,22 +8,30 @@
 #include "ui/Background.h"
 #include "ui/GlyphCanvas.h"
 #include "ui/GlyphEditor.h"
+#include "ui/Languages.h"
 #include "ui/ResizeGlyphDialog.h"
 #include "ui_GlyphEditor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColorDialog>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace glyvern::test {
@@ -127,7 +135,8 @@ TEST_F(GlyphEditorTest, OpensOnlyAfterALoadFromTheMenuADoubleClickAndEnter) {
     ASSERT_NE(form.frmGlyphEditor, nullptr);
     TfrmGlyphEditor& editor = *form.frmGlyphEditor;
     EXPECT_TRUE(editor.isVisible());
-    EXPECT_EQ(editor.windowTitle(), QStringLiteral("Glyph Editor"));
+    EXPECT_EQ(editor.windowTitle(),
+              QStringLiteral("'C' (code 67) in Fonts.mul \u2014 Glyph Editor"));
     EXPECT_TRUE(editor.windowFlags() & Qt::Tool);
     EXPECT_FALSE(editor.isModal());
     EXPECT_EQ(editor.index(), 2 * GridColumns + 3);
@@ -183,20 +192,172 @@ TEST_F(GlyphEditorTest, OneStrokeIsOneUndoStepAndUndoGivesBackTheBytes) {
     form.findChild<QAction*>(QStringLiteral("miRedo"))->trigger();
     EXPECT_EQ(windowBytes(), after);
 
-    // The keys, pressed in the active editor, reach the one Undo and Redo: two actions on the
-    // same keys would be ambiguous and neither would run.
+    // The keys, pressed wherever the focus is in the active editor, run the editor's own Undo
+    // and Redo, whether sent to the widget or coming from the window system as a person's
+    // keys do. The main window's, on the same keys, must stay out: two actions would be
+    // ambiguous and neither would run.
     form.show();
     editor.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    QSignalSpy editorSteps(editor.findChild<QAction*>(QStringLiteral("actUndo")),
+                           &QAction::triggered);
+    QSignalSpy editorRedos(editor.findChild<QAction*>(QStringLiteral("actRedo")),
+                           &QAction::triggered);
+    QSignalSpy mainSteps(form.findChild<QAction*>(QStringLiteral("miUndo")), &QAction::triggered);
     using KeyStep = std::tuple<Qt::Key, Qt::KeyboardModifiers, const std::vector<uint8_t>*>;
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-    for (const auto& [key, modifiers, expected] :
-         {KeyStep{Qt::Key_Z, ctrl, &before}, KeyStep{Qt::Key_Y, ctrl, &after},
-          KeyStep{Qt::Key_Z, ctrl, &before},
-          KeyStep{Qt::Key_Z, ctrl | Qt::ShiftModifier, &after}}) {
-        QTest::keyClick(&canvas, key, modifiers);
-        EXPECT_EQ(windowBytes(), *expected) << key << " " << modifiers;
+    QWidget* const focused[] = {&canvas, editor.ui->PaletteList, editor.ui->cbZoom,
+                                editor.ui->btnCrop};
+    const int rounds = 2 * static_cast<int>(std::size(focused));
+    for (QWidget* widget : focused) {
+        widget->setFocus();
+        for (const bool fromWindow : {false, true}) {
+            for (const auto& [key, modifiers, expected] :
+                 {KeyStep{Qt::Key_Z, ctrl, &before}, KeyStep{Qt::Key_Y, ctrl, &after},
+                  KeyStep{Qt::Key_Z, ctrl, &before},
+                  KeyStep{Qt::Key_Z, ctrl | Qt::ShiftModifier, &after}}) {
+                if (fromWindow)
+                    QTest::keyClick(editor.windowHandle(), key, modifiers);
+                else
+                    QTest::keyClick(widget, key, modifiers);
+                EXPECT_EQ(windowBytes(), *expected)
+                    << widget->objectName().toStdString() << (fromWindow ? " window " : " ") << key
+                    << " " << modifiers;
+            }
+        }
     }
+    EXPECT_EQ(editorSteps.count(), 2 * rounds);
+    EXPECT_EQ(editorRedos.count(), 2 * rounds);
+    EXPECT_EQ(mainSteps.count(), 0);
+
+    // In the main window the keys are its own again.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
+    QTest::keyClick(form.windowHandle(), Qt::Key_Z, ctrl);
+    EXPECT_EQ(windowBytes(), before);
+    EXPECT_EQ(mainSteps.count(), 1);
+    EXPECT_EQ(editorSteps.count(), 2 * rounds);
+}
+
+// Edit > Undo and Redo: the main window's keys, on the document's stack, each naming the step
+// it would take, whichever window made it.
+TEST_F(GlyphEditorTest, ItsEditMenuUndoesAndRedoesTheDocumentsSteps) {
+    TfrmGlyphEditor& editor = open();
+    auto* bar = editor.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0)); // above everything else
+    ASSERT_EQ(bar->actions().size(), 1);
+    QMenu* edit = bar->actions().front()->menu();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->title(), QStringLiteral("&Edit"));
+    ASSERT_EQ(edit->actions().size(), 2);
+    QAction* undo = edit->actions()[0];
+    QAction* redo = edit->actions()[1];
+    const auto* mainUndo = form.findChild<QAction*>(QStringLiteral("miUndo"));
+    const auto* mainRedo = form.findChild<QAction*>(QStringLiteral("miRedo"));
+    EXPECT_EQ(undo->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    EXPECT_EQ(undo->shortcuts(), mainUndo->shortcuts());
+    EXPECT_EQ(redo->shortcuts(), mainRedo->shortcuts());
+    EXPECT_EQ(redo->shortcuts().size(), 2);
+
+    struct State {
+        const char* undoText;
+        const char* redoText;
+        const std::vector<uint8_t>* bytes;
+    };
+    const auto expect = [&](const State& state, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(undo->text(), QString::fromUtf8(state.undoText));
+        EXPECT_EQ(redo->text(), QString::fromUtf8(state.redoText));
+        EXPECT_EQ(undo->isEnabled(), stack().canUndo());
+        EXPECT_EQ(redo->isEnabled(), stack().canRedo());
+        EXPECT_EQ(windowBytes(), *state.bytes);
+    };
+    expect({"&Undo", "&Redo", &before}, "after the load");
+    EXPECT_FALSE(undo->isEnabled());
+    editor.ui->btnFlipHorizontally->click();
+    const std::vector<uint8_t> flipped = windowBytes();
+    expect({"&Undo Flip horizontally on 'A'", "&Redo", &flipped}, "after a flip");
+    EXPECT_TRUE(undo->isEnabled());
+    undo->trigger();
+    expect({"&Undo", "&Redo Flip horizontally on 'A'", &before}, "after Undo");
+    EXPECT_TRUE(redo->isEnabled());
+    redo->trigger();
+    expect({"&Undo Flip horizontally on 'A'", "&Redo", &flipped}, "after Redo");
+    form.ui->miDelete->trigger();
+    const std::vector<uint8_t> deleted = windowBytes();
+    expect({"&Undo Delete 'A'", "&Redo", &deleted}, "after Delete in the main window");
+    undo->trigger();
+    undo->trigger();
+    expect({"&Undo", "&Redo Flip horizontally on 'A'", &before}, "after two Undos");
+}
+
+// Speaks code while it lives, then English again.
+struct Speaking {
+    explicit Speaking(const QString& code) {
+        useLanguage(code);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    ~Speaking() {
+        useLanguage(QStringLiteral("en"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+};
+
+// The title names the glyph on show and its file, and follows whatever changes either.
+TEST_F(GlyphEditorTest, TheTitleNamesTheGlyphAndTheFile) {
+    FontDocument empty;
+    EXPECT_EQ(TfrmGlyphEditor(empty).windowTitle(), QStringLiteral("Glyph Editor"));
+
+    const auto select = [this](int code) {
+        const int index = code - FirstCharCode;
+        grid().setSelection(index % GridColumns, index / GridColumns);
+    };
+    const auto choosePage = [this](int number) {
+        form.findChild<QAction*>(QStringLiteral("miCodePage%1").arg(number))->trigger();
+    };
+    choosePage(1252);
+    TfrmGlyphEditor& editor = open();
+    const auto title = [](const char* glyph, const char* file) {
+        return QString::fromUtf8(glyph) + QStringLiteral(" in ") + QString::fromUtf8(file) +
+               QStringLiteral(" \u2014 Glyph Editor");
+    };
+    EXPECT_EQ(editor.windowTitle(), title("'A' (code 65)", "Fonts.mul"));
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QString expected;
+    } steps[] = {
+        {"another glyph selected", [&] { select('B'); }, title("'B' (code 66)", "Fonts.mul")},
+        {"Ctrl+Right in the editor",
+         [&] { editor.findChild<QAction*>(QStringLiteral("actNextGlyph"))->trigger(); },
+         title("'C' (code 67)", "Fonts.mul")},
+        {"another set", [&] { form.ui->FontNum->setCurrentRow(3); },
+         title("'C' (code 67)", "Fonts.mul")},
+        {"a code without a character", [&] { select(0x81); }, title("code 129", "Fonts.mul")},
+        {"another code page", [&] { choosePage(1251); }, title("'\u0403' (code 129)", "Fonts.mul")},
+        {"Save as", [&] { form.Document.saveAs(path("Other.mul")); },
+         title("'\u0403' (code 129)", "Other.mul")},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(editor.windowTitle(), step.expected) << step.what;
+        EXPECT_EQ(editor.index(), form.SelectedCharacter()) << step.what;
+    }
+
+    load(writeFont("Third.mul", 9));
+    EXPECT_TRUE(editor.windowTitle().endsWith(QStringLiteral(" in Third.mul \u2014 Glyph Editor")))
+        << editor.windowTitle().toStdString();
+    {
+        const Speaking german(QStringLiteral("de"));
+        const QString name = QCoreApplication::translate("TfrmGlyphEditor", "Glyph Editor");
+        ASSERT_NE(name, QStringLiteral("Glyph Editor"));
+        EXPECT_TRUE(editor.windowTitle().endsWith(QStringLiteral("Third.mul \u2014 ") + name))
+            << editor.windowTitle().toStdString();
+    }
+    EXPECT_TRUE(editor.windowTitle().endsWith(QStringLiteral(" in Third.mul \u2014 Glyph Editor")))
+        << editor.windowTitle().toStdString();
 }
 
 TEST_F(GlyphEditorTest, ToolsChangeTheDocumentOnlyOnRelease) {
@@ -385,30 +546,82 @@ TEST_F(GlyphEditorTest, AnEmptyGlyphShowsAnEmptyCanvasThatOnlyResizeChanges) {
     EXPECT_EQ(editor.Canvas->glyphSize(), QSize(3, 4));
 }
 
-// Word 0 shows the background chosen for the grid; the checkerboard is the canvas's own.
-TEST_F(GlyphEditorTest, TransparentPixelsShowTheGridsBackground) {
+// The colours shown inside glyph pixel (x, y) of the canvas, the grid lines left out.
+std::set<QRgb> pixelColours(const GlyphCanvas& canvas, const QImage& shown, int x, int y) {
+    const int z = canvas.zoom();
+    const int grid = z >= GlyphCanvas::GridFromZoom ? 1 : 0;
+    const QPoint corner = canvas.origin() + QPoint(x * z, y * z);
+    std::set<QRgb> colours;
+    for (int dy = grid; dy < z; ++dy)
+        for (int dx = grid; dx < z; ++dx)
+            colours.insert(shown.pixel(corner + QPoint(dx, dy)));
+    return colours;
+}
+
+// Whether every channel of a is within one step of b's.
+bool near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 1;
+}
+
+// Word 0 never looks like a colour. On each background and at each zoom a transparent pixel
+// shows the background (a tone of it) but only in tones no word gives, so not even white on
+// white or the checkerboard's grey on it; and from 2× up it shows two tones where a coloured
+// pixel shows its one colour, so that it reads as a pattern, not as a colour, to the eye too.
+TEST_F(GlyphEditorTest, TransparentPixelsNeverLookLikeAColour) {
+    constexpr uint16_t White = 0x7FFF, CheckerGrey = 0x4E73, Custom = 0x405F;
+    TCharacter g;
+    setGlyph(g, 6, 2,
+             {0, White, 0, CheckerGrey, 0, Custom, //
+              0x8000, 0, 0x4210, 0, White, 0});
+    GlyphChange change;
+    change.replace(0, A, g);
+    form.Document.change(std::move(change), QStringLiteral("Mixed 'A'"));
     TfrmGlyphEditor& editor = open();
-    const TCharacter& glyph = docGlyph(0, A);
-    const auto zero = std::find(glyph.Pixels.begin(), glyph.Pixels.end(), uint16_t{0});
-    ASSERT_NE(zero, glyph.Pixels.end());
-    const int at = static_cast<int>(zero - glyph.Pixels.begin());
     GlyphCanvas& canvas = *editor.Canvas;
-    const auto shown = [&] {
-        return canvas.grab().toImage().pixel(pointOf(canvas, at % glyph.Width, at / glyph.Width));
-    };
+    std::set<QRgb> wordColours;
+    for (uint32_t word = 0; word <= 0x7FFF; ++word)
+        wordColours.insert(0xFF000000u | rgbFrom555(word));
+    ASSERT_EQ(colourOf(CheckerGrey).rgb(), GlyphCanvas::CheckerLight);
+    ASSERT_EQ(colourOf(Custom), QColor(0x84, 0x10, 0xFF));
+
     const struct {
         Background background;
-        QRgb expected;
-    } cases[] = {{Background(Background::Kind::Black), 0xFF000000u},
-                 {Background::custom(QColor(0x12, 0x34, 0x56)), 0xFF123456u},
-                 {Background(Background::Kind::White), 0xFFFFFFFFu},
-                 {Background(Background::Kind::Grey), 0xFF808080u}};
-    for (const auto& c : cases) {
-        form.setBackground(c.background);
-        EXPECT_EQ(shown(), c.expected) << static_cast<int>(c.background.kind());
+        QRgb near; // what a transparent pixel shows a tone of
+    } backgrounds[] = {
+        {Background(Background::Kind::White), 0xFFFFFFFFu},
+        {Background(Background::Kind::Black), 0xFF000000u},
+        {Background(Background::Kind::Grey), 0xFF808080u},
+        {Background(Background::Kind::Checkerboard), GlyphCanvas::CheckerLight},
+        {Background::custom(QColor(0x84, 0x10, 0xFF)), 0xFF8410FFu},
+    };
+    for (const auto& [background, tone] : backgrounds) {
+        form.setBackground(background);
+        for (const int zoom : {1, 2, 3, 4, 8, 9, 16, 32}) {
+            SCOPED_TRACE(testing::Message() << "background " << static_cast<int>(background.kind())
+                                            << " at " << zoom << "x");
+            editor.setZoom(zoom);
+            const QImage shown = canvas.grab().toImage();
+            std::set<QRgb> transparent;
+            for (int i = 0; i < g.Width * g.Height; ++i) {
+                const int x = i % g.Width, y = i / g.Width;
+                const std::set<QRgb> colours = pixelColours(canvas, shown, x, y);
+                const uint16_t word = g.Pixels[static_cast<size_t>(i)];
+                if (word != 0) {
+                    EXPECT_EQ(colours, std::set<QRgb>{colourOf(word).rgb()}) << x << ", " << y;
+                    continue;
+                }
+                EXPECT_EQ(colours.size(), zoom >= 2 ? 2u : 1u) << x << ", " << y;
+                transparent.insert(colours.begin(), colours.end());
+            }
+            for (const QRgb c : transparent)
+                EXPECT_FALSE(wordColours.count(c)) << std::hex << c << " is a word's colour";
+            EXPECT_TRUE(std::any_of(transparent.begin(), transparent.end(),
+                                    [&](QRgb c) { return near(c, tone); }))
+                << "no tone of " << std::hex << tone;
+            EXPECT_NE(transparent, pixelColours(canvas, shown, 1, 0)) << "white";
+        }
     }
-    form.setBackground(Background(Background::Kind::Checkerboard));
-    EXPECT_TRUE(shown() == GlyphCanvas::CheckerLight || shown() == GlyphCanvas::CheckerDark);
 }
 
 TEST_F(GlyphEditorTest, TheLargestGlyphAt32TimesPaintsAndDraws) {
@@ -493,9 +706,11 @@ TEST_F(GlyphEditorTest, FitsTheRoomOfARememberedSize) {
 }
 
 // The canvas as it is meant to look, drawn the plain way with a painter: the window around, a
-// frame just outside the glyph, the glyph scaled over an 8-pixel checkerboard from its corner,
-// and from 4× a half-opaque grey grid between the pixels.
+// frame just outside the glyph, the glyph scaled over a checkerboard from its corner (8-pixel
+// squares at 1×, never more than half a glyph pixel above; the light grey one step off the
+// 5-5-5 level 0x9C), and from 4× a half-opaque grey grid between the pixels.
 QImage expectedCanvas(const GlyphCanvas& canvas, const TCharacter& glyph, int zoom) {
+    const int side = zoom >= 2 ? std::min(8, zoom / 2) : 8;
     QImage image(canvas.size(), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.fillRect(image.rect(), canvas.palette().window());
@@ -506,7 +721,7 @@ QImage expectedCanvas(const GlyphCanvas& canvas, const TCharacter& glyph, int zo
         for (int x = 0; x < glyphRect.width(); ++x) {
             const uint16_t word = glyph.Pixels[size_t(y / zoom) * glyph.Width + size_t(x / zoom)];
             const QRgb square =
-                ((x / 8) ^ (y / 8)) & 1 ? qRgb(0x6C, 0x6C, 0x6C) : qRgb(0x9C, 0x9C, 0x9C);
+                ((x / side) ^ (y / side)) & 1 ? qRgb(0x6C, 0x6C, 0x6C) : qRgb(0x9D, 0x9D, 0x9D);
             image.setPixel(glyphRect.topLeft() + QPoint(x, y),
                            word == 0 ? square : 0xFF000000u | rgbFrom555(word));
         }
@@ -524,7 +739,7 @@ QImage expectedCanvas(const GlyphCanvas& canvas, const TCharacter& glyph, int zo
 }
 
 // Whole and in part (an exposed rectangle starting on a pixel's edge and one inside a pixel),
-// at 1×, 4× and 8×, the canvas shows exactly the plain drawing.
+// at 1×, 2×, 4×, 8× and 20×, the canvas shows exactly the plain drawing.
 TEST(CanvasPicture, ShowsTheGlyphCheckerboardGridAndFrameAtEachZoom) {
     TCharacter glyph;
     glyph.Width = 5;
@@ -535,7 +750,7 @@ TEST(CanvasPicture, ShowsTheGlyphCheckerboardGridAndFrameAtEachZoom) {
                     0x7FFF, 0x0001, 0x2000, 0,      0x7FFF};
     GlyphCanvas canvas;
     canvas.setGlyph(glyph);
-    for (const int zoom : {1, 4, 8}) {
+    for (const int zoom : {1, 2, 4, 8, 20}) {
         canvas.setZoom(zoom);
         const QImage expected = expectedCanvas(canvas, glyph, zoom);
         const QPoint corner = canvas.origin();

@@ -1,12 +1,18 @@
 // The colour editor as the user drives it from the main window: its palette, its controls, the
 // live preview, and what Apply and Cancel leave in the document.
 #include "form_fixture.h"
+#include "qt_printers.h"
 
+#include "platform/rgb555.h"
 #include "recolour/recolour.h"
+#include "ui/Background.h"
+#include "ui/Languages.h"
 #include "ui/LetterEditor.h"
 #include "ui_LetterEditor.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -216,6 +222,54 @@ TEST_F(LetterEditorTest, ChannelsAndTheColourDialogSetTheNewColour) {
     });
 }
 
+// Enter in the colour field takes what is typed there, as leaving it does, and leaves the window
+// open; text that is no colour word gives way to the colour again. Nothing reaches the document.
+TEST_F(LetterEditorTest, EnterInTheColourFieldTakesTheColourAndKeepsTheWindowOpen) {
+    const struct {
+        const char* typed;
+        Qt::Key key;
+        uint16_t colour; // of row 1, red at first
+        const char* shown;
+    } cases[] = {
+        {"3e0", Qt::Key_Return, Green, "0x03e0"},
+        {"0X7C1F", Qt::Key_Enter, 0x7C1F, "0x7c1f"},
+        {"zz", Qt::Key_Return, Red, "0x7c00"},
+        {"8000", Qt::Key_Return, 0x0800, "0x0800"}, // past 0x7fff: the last word typed stays
+    };
+    const int steps = form.Document.undoStack().count();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(openEditor([&c](TfrmLetterEditor& e) {
+                      e.show();
+                      typeWord(e, 1, QString::fromLatin1(c.typed));
+                      QTest::keyClick(e.edtWord, c.key);
+                      EXPECT_TRUE(e.isVisible());
+                      EXPECT_EQ(e.result(), 0);
+                      EXPECT_EQ(e.newColour(1), c.colour);
+                      EXPECT_EQ(e.edtWord->text(), QString::fromLatin1(c.shown));
+                      e.btnCancel->click();
+                  }),
+                  QDialog::Rejected);
+        EXPECT_EQ(form.Document.undoStack().count(), steps);
+        EXPECT_EQ(windowBytes(), original);
+    }
+}
+
+// Elsewhere Enter still means Apply, with the colour Enter took in the field.
+TEST_F(LetterEditorTest, EnterOutsideTheColourFieldApplies) {
+    const int steps = form.Document.undoStack().count();
+    EXPECT_EQ(openEditor([](TfrmLetterEditor& e) {
+                  e.show();
+                  typeWord(e, 1, "3e0");
+                  QTest::keyClick(e.edtWord, Qt::Key_Return);
+                  QTest::keyClick(e.edtSample, Qt::Key_Return);
+              }),
+              QDialog::Accepted);
+    EXPECT_EQ(form.Document.undoStack().count(), steps + 1);
+    EXPECT_EQ(form.Sets[0]->Characters[IndexOfA].Pixels,
+              (std::vector<uint16_t>{0, White, Green, 0x8000 | Green, 0, White}));
+}
+
 TEST_F(LetterEditorTest, ABlackResultIsLiftedAndTheWindowSaysSo) {
     openEditor([](TfrmLetterEditor& e) {
         EXPECT_TRUE(e.ZeroNote->text().isEmpty());
@@ -257,6 +311,65 @@ TEST_F(LetterEditorTest, ThePreviewShowsTheSampleBeforeAndAfterAsItChanges) {
         EXPECT_FALSE(shows(shot, 0x00FF00));
         e.btnCancel->click();
     });
+}
+
+// The swatches of every row, the selected one too, show the colour itself: the highlight tints
+// neither the colour nor the new colour.
+TEST_F(LetterEditorTest, SwatchesShowTheirExactColoursSelectedOrNot) {
+    openEditor([](TfrmLetterEditor& e) {
+        e.show();
+        typeWord(e, 2, "0x03e0"); // row 2's new colour differs from its colour
+        const std::map<std::pair<int, int>, uint16_t> swatches = {
+            {{1, 0}, Red}, {{1, 2}, Red}, {{2, 0}, 0x0123}, {{2, 2}, Green}};
+        for (const int selected : {1, 2}) {
+            e.Swatches->selectRow(selected);
+            QApplication::processEvents();
+            const QImage shot = e.Swatches->viewport()->grab().toImage();
+            for (const auto& [cell, colour] : swatches) {
+                const QRect at =
+                    e.Swatches->visualItemRect(e.Swatches->item(cell.first, cell.second));
+                EXPECT_TRUE(shows(shot.copy(at), rgbFrom555(colour)))
+                    << "row " << cell.first << ", column " << cell.second << ", row " << selected
+                    << " selected";
+            }
+        }
+        e.btnCancel->click();
+    });
+}
+
+// The sample stands on the background the grid shows, where a glyph leaves word 0 too; the
+// window keeps it from one opening to the next.
+TEST_F(LetterEditorTest, ThePreviewShowsTheSampleOnTheGridsBackground) {
+    const struct {
+        const char* name;
+        Background background;
+        QRgb shown;
+    } cases[] = {
+        {"black", Background(Background::Kind::Black), 0x000000},
+        {"white", Background(Background::Kind::White), 0xFFFFFF},
+        {"custom", Background::custom(QColor(0x30, 0x60, 0x90)), 0x306090},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.setBackground(c.background); // View > Background, which the paint button passes on
+        openEditor([&c](TfrmLetterEditor& e) {
+            e.edtSample->setText("A"); // its first line: word 0, white, red
+            e.show();
+            QApplication::processEvents();
+            const QImage shot = e.Preview->grab().toImage();
+            const auto rgb = [&shot](int x, int y) { return shot.pixel(x, y) & 0xFFFFFF; };
+            EXPECT_EQ(rgb(0, 0), c.shown);
+            QPoint red(-1, -1); // the first, of 'A' before at 1×
+            for (int y = 0; y < shot.height() && red.x() < 0; ++y)
+                for (int x = 0; x < shot.width() && red.x() < 0; ++x)
+                    if (rgb(x, y) == 0xFF0000)
+                        red = QPoint(x, y);
+            ASSERT_GE(red.x(), 2);
+            EXPECT_EQ(rgb(red.x() - 1, red.y()), 0xFFFFFFu);
+            EXPECT_EQ(rgb(red.x() - 2, red.y()), c.shown);
+            e.btnCancel->click();
+        });
+    }
 }
 
 // colourFont with a glyph 'C' in set 2 that shares red with 'A' and 0x0123 with 'B', so that a
@@ -396,6 +509,86 @@ TEST_F(LetterEditorTest, EachSliderAndItsSpinBoxSpanTheAdjustmentLimitsTogether)
         }
         e.btnCancel->click();
     });
+}
+
+// Speaks a language for the test's length, then English again.
+struct Speaking {
+    explicit Speaking(const QString& code) {
+        useLanguage(code);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    ~Speaking() {
+        useLanguage(QStringLiteral("en"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+};
+
+// Whether w is part of a compound control (a spin box's field, a list's scroll bar) or of a scroll
+// area's content, which may be larger than the room it has by design.
+bool insideAControl(const QWidget& w, const QWidget& window) {
+    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+    return false;
+}
+
+// The height the layout promised w: its wrapped lines, its own minimum or the one it hints.
+int neededHeight(const QWidget& w) {
+    if (w.hasHeightForWidth())
+        return w.heightForWidth(w.width());
+    return w.minimumHeight() > 0 ? w.minimumHeight() : w.minimumSizeHint().height();
+}
+
+// Each shown widget of window that is not whole inside it or is squeezed below its height.
+QStringList squeezedWidgets(QWidget& window) {
+    QStringList squeezed;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window) || insideAControl(*w, window))
+            continue;
+        const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
+        const int needed = neededHeight(*w);
+        if (!window.rect().contains(at) || w->height() < needed)
+            squeezed << QStringLiteral("%1 at %2,%3 %4×%5, needs %6 high")
+                            .arg(w->objectName())
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(at.width())
+                            .arg(at.height())
+                            .arg(needed);
+    }
+    return squeezed;
+}
+
+// At its smallest, in every language and with its longest note showing, the window fits with its
+// frame into the room a small screen at a large scale leaves beside the task bar, its controls
+// whole.
+TEST_F(LetterEditorTest, ItsSmallestSizeFitsSmallScreensInEveryLanguage) {
+    constexpr int FrameWidth = 16;  // the window's borders, logical pixels
+    constexpr int FrameHeight = 40; // its title bar and borders
+    const struct {
+        const char* screen;
+        QSize room; // logical pixels
+    } screens[] = {
+        {"1366×768 at 125 %", {1093, 560}},
+        {"1280×1024 at 200 %", {640, 470}},
+    };
+    for (const Language& language : editorLanguages()) {
+        SCOPED_TRACE(language.code.toStdString());
+        const Speaking speaking(language.code);
+        TfrmLetterEditor e;
+        e.edit(form.Document, 0, {IndexOfA, IndexOfA + 1}); // the selection's text with its count
+        e.show();
+        typeWord(e, 1, "0x0000"); // the note on pixels lifted from 0x0000, the longest text
+        ASSERT_FALSE(e.ZeroNote->text().isEmpty());
+        e.resize(e.minimumSizeHint());
+        QApplication::processEvents();
+        const QSize smallest = e.minimumSizeHint().expandedTo(e.size());
+        for (const auto& s : screens) {
+            EXPECT_LE(smallest.width() + FrameWidth, s.room.width()) << s.screen;
+            EXPECT_LE(smallest.height() + FrameHeight, s.room.height()) << s.screen;
+        }
+        EXPECT_EQ(squeezedWidgets(e).join(u'\n').toStdString(), "");
+    }
 }
 
 // Brackets every text of the colour editor, those of its .ui and those its code sets alike.

@@ -138,9 +138,9 @@ TEST_F(MainFormTest, MenuBarAndFileMenuCarryTheAccessKeysThePlatformWouldGive) {
                            "S&ave as...", "", "Co&mpare with...", "S&top comparing", "",
                            "E&xport set sheet...", "&Import set sheet...", "", "&Close", "&Exit"}));
     EXPECT_EQ(texts(form.ui->miEdit->actions()),
-              QStringList({"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "",
-                           "Cop&y set", "Paste &set", "Take from co&mpared file", "",
-                           "R&ecolour set...", "", "Re&nder set from font..."}));
+              QStringList({"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Delete",
+                           "Select &all", "", "Cop&y set", "Paste &set", "Take from co&mpared file",
+                           "", "R&ecolour set...", "", "Re&nder set from font..."}));
 }
 
 struct MenuItem {
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MenuItem{"miLoad", "&Load...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
         MenuItem{"miSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), false},
-        MenuItem{"miSaveAs", "S&ave as...", QKeySequence(), false},
+        MenuItem{"miSaveAs", "S&ave as...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false},
         MenuItem{"miExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
         MenuItem{"miClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_W), true},
         MenuItem{"miOpenInNewWindow", "Open in &New Window...",
@@ -178,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuItem{"miStopComparing", "S&top comparing", QKeySequence(), false},
         MenuItem{"miCopySet", "Cop&y set", QKeySequence(), false},
         MenuItem{"miPasteSet", "Paste &set", QKeySequence(), false},
-        MenuItem{"miTakeFromCompared", "Take from co&mpared file", QKeySequence(), false},
+        MenuItem{"miTakeFromCompared", "Take from co&mpared file",
+                 QKeySequence(Qt::CTRL | Qt::Key_T), false},
         MenuItem{"miNextDifference", "&Next difference", QKeySequence(Qt::Key_F7), false},
         MenuItem{"miPreviousDifference", "Pre&vious difference",
                  QKeySequence(Qt::SHIFT | Qt::Key_F7), false},
@@ -189,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuItem{"miCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), false},
         MenuItem{"miPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), false},
         MenuItem{"miDelete", "&Delete", QKeySequence(Qt::Key_Delete), false},
+        MenuItem{"miSelectAll", "Select &all", QKeySequence(Qt::CTRL | Qt::Key_A), false},
         // the two actions, which no menu item is linked to
         MenuItem{"Save", "Save", QKeySequence(), true},
         MenuItem{"SaveAs", "SaveAs", QKeySequence(), false}),
@@ -289,6 +291,14 @@ TEST_F(MainFormTest, PaintButtonOpensTheColourEditorOnlyOnceAFileIsLoaded) {
     button->click();
     form.ui->miRecolour->trigger();
     EXPECT_EQ(script.titles(), (QStringList{"Color Edit", "Color Edit"}));
+
+    // With several glyphs selected it is they that are recoloured, and the commands say so.
+    form.ui->miSelectAll->trigger();
+    EXPECT_EQ(button->toolTip(), "Recolour selection...");
+    EXPECT_EQ(form.ui->miRecolour->text(), "R&ecolour selection...");
+    form.ui->FontGrid->setSelection(3, 2);
+    EXPECT_EQ(button->toolTip(), "Recolour set...");
+    EXPECT_EQ(form.ui->miRecolour->text(), "R&ecolour set...");
 }
 
 } // namespace

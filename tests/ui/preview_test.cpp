@@ -164,6 +164,26 @@ TEST_F(PreviewTest, MissingCharactersAndEmptyText) {
     EXPECT_FALSE(window.ui->CopyImage->isEnabled());
 }
 
+TEST_F(PreviewTest, ManyMissingCharactersNeverWidenTheWindowAndTheTitleNamesTheFile) {
+    TfrmPreview& window = preview();
+    window.show();
+    QCoreApplication::processEvents();
+    const int width = window.width();
+    EXPECT_EQ(window.windowTitle(), "Fonts.mul - Preview");
+    QString text;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 300; ++c)
+        text += QString::fromUcs4(&c, 1);
+    window.ui->Text->setPlainText(text);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.width(), width);
+    EXPECT_LE(window.minimumSizeHint().width(), width);
+    // The whole list is there for whoever points at it.
+    EXPECT_TRUE(window.ui->Status->toolTip().contains(QStringLiteral("U+4F2B")));
+    window.ui->Text->setPlainText(QStringLiteral("A"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.width(), width);
+}
+
 TEST_F(PreviewTest, TheToolsPictureIsTheWindows) {
     TfrmPreview& window = preview();
     window.ui->Text->setPlainText(QStringLiteral("A A\n\u2713A"));

@@ -9,7 +9,10 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QUndoStack>
+
+#include <functional>
 
 namespace glyvern::test {
 namespace {
@@ -44,7 +47,7 @@ TEST_F(RenderFontTest, ApplyReplacesTheChosenGlyphsAsOneUndoStep) {
     });
     renderAction()->trigger();
 
-    EXPECT_EQ(title, "Render set from font");
+    EXPECT_EQ(title, "Render set 4 from font");
     EXPECT_EQ(form.Document.undoStack().count(), steps + 1);
     EXPECT_TRUE(form.Modified);
     for (int i = 0; i < CharacterCount; ++i) {
@@ -55,6 +58,67 @@ TEST_F(RenderFontTest, ApplyReplacesTheChosenGlyphsAsOneUndoStep) {
     form.Document.undoStack().undo();
     for (int i = 0; i < CharacterCount; ++i)
         EXPECT_EQ(form.Sets[4]->Characters[i].Pixels, before.Characters[i].Pixels) << i;
+}
+
+TEST_F(RenderFontTest, TheOptionsAppliedComeBackAtTheNextOpeningAndCancelKeepsNone) {
+    load(writeFont("Fonts.mul", 11));
+    const auto open = [&](const std::function<int(TfrmRenderFont&)>& answer) {
+        ModalScript script;
+        script.answer(
+            [&](QDialog& dialog) { return answer(dynamic_cast<TfrmRenderFont&>(dialog)); });
+        renderAction()->trigger();
+    };
+    open([](TfrmRenderFont& d) {
+        d.ui->seSize->setValue(14);
+        d.ui->seOutline->setValue(2);
+        d.ui->cbShadow->setChecked(true);
+        d.ui->cbEdges->setCurrentIndex(1);
+        d.ui->buttonBox->button(QDialogButtonBox::Apply)->click();
+        return d.result();
+    });
+    open([](TfrmRenderFont& d) {
+        EXPECT_EQ(d.ui->seSize->value(), 14);
+        EXPECT_EQ(d.ui->seOutline->value(), 2);
+        EXPECT_TRUE(d.ui->cbShadow->isChecked());
+        EXPECT_EQ(d.ui->cbEdges->currentIndex(), 1);
+        d.ui->seSize->setValue(20);
+        return int(QDialog::Rejected);
+    });
+    open([](TfrmRenderFont& d) {
+        EXPECT_EQ(d.ui->seSize->value(), 14) << "a cancelled choice is not kept";
+        return int(QDialog::Rejected);
+    });
+    // Nonsense kept in the settings leaves the defaults.
+    QSettings().setValue("dialogs/renderOptions",
+                         QVariantMap{{"size", "big"}, {"outline", 99}, {"edges", QStringList()}});
+    open([](TfrmRenderFont& d) {
+        EXPECT_EQ(d.ui->seSize->value(), 16);
+        EXPECT_EQ(d.ui->seOutline->value(), 3) << "held within the box's range";
+        EXPECT_EQ(d.ui->cbEdges->currentIndex(), 0);
+        return int(QDialog::Rejected);
+    });
+}
+
+// 1366 × 768 at 125 % leaves 1093 × 614 logical pixels, less a panel and the title bar: the
+// dialog opens whole there, and a status line as long as the font's lacking codes can make it
+// does not widen it.
+TEST_F(RenderFontTest, OpensWholeOnALaptopScreenWhateverItsStatusSays) {
+    load(writeFont("Fonts.mul", 11));
+    ModalScript script;
+    script.answer([&](QDialog& dialog) {
+        auto& d = dynamic_cast<TfrmRenderFont&>(dialog);
+        const QSize opened = d.sizeHint();
+        EXPECT_LE(opened.height(), 574);
+        EXPECT_LE(opened.width(), 1077);
+        const std::string bdf = bdfText(eightByThirteen());
+        writeBytes(dir.file("8x13.bdf"), std::vector<uint8_t>(bdf.begin(), bdf.end()));
+        d.ui->edFont->setText(QString::fromStdString(dir.file("8x13.bdf")));
+        emit d.ui->edFont->editingFinished();
+        EXPECT_TRUE(d.status().contains("lacks")) << d.status().toStdString();
+        EXPECT_EQ(d.sizeHint().width(), opened.width());
+        return int(QDialog::Rejected);
+    });
+    renderAction()->trigger();
 }
 
 TEST_F(RenderFontTest, CancelAndAFontThatCannotBeFoundChangeNothing) {

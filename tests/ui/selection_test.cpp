@@ -265,5 +265,29 @@ TEST_F(SelectionTest, SeveralSelectedCellsShowApartFromTheFocusCell) {
     EXPECT_EQ(several.copy(far), single.copy(far));
 }
 
+// An 'l' one pixel wide two pixels in from the cell's corner, where the frame runs, under
+// Edit > Select all: the frame lies under the glyph, never over its pixels.
+TEST_F(SelectionTest, ASelectedGlyphOnePixelWideIsDrawnWhole) {
+    constexpr int L = 'l' - 32;
+    constexpr uint16_t Red = 0x7C00;
+    loadSets(makeSets([](int, int index, TCharacter& glyph) {
+        if (index != L)
+            return;
+        std::vector<uint16_t> words(3 * 12, 0);
+        for (int y = 0; y < 12; ++y)
+            words[static_cast<size_t>(y) * 3 + 2] = Red;
+        setGlyph(glyph, 3, 12, words);
+    }));
+    form.ui->miSelectAll->trigger();
+    ASSERT_EQ(selected().size(), static_cast<size_t>(CharacterCount));
+    const QImage shown = clientImage();
+    const QRect cell = grid().cellRect(L % GridColumns, L / GridColumns);
+    for (int y = 0; y < 12; ++y)
+        EXPECT_EQ(shown.pixelColor(cell.left() + 2, cell.top() + y), colourOf(Red)) << "row " << y;
+    // And the frame is there where the glyph is not.
+    const QColor highlight = grid().palette().color(QPalette::Highlight);
+    EXPECT_EQ(shown.pixelColor(cell.left() + 2, cell.bottom() - 2), highlight);
+}
+
 } // namespace
 } // namespace glyvern::test

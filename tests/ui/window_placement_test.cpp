@@ -38,11 +38,16 @@ TEST(FrameBeside, OpensRightOfTheMainWindowElseLeftElseOverIt) {
         {"fits right exactly", {100, 100, 500, 400}, {680, 300}, Screen, {600, 100, 680, 300}},
         {"fits left", {700, 100, 500, 400}, {400, 300}, Screen, {300, 100, 400, 300}},
         {"fits left exactly", {700, 100, 500, 400}, {700, 300}, Screen, {0, 100, 700, 300}},
-        {"fits nowhere: centred over it",
+        {"fits nowhere: under it, where it covers nothing",
          {200, 100, 900, 600},
          {400, 300},
          Screen,
-         {450, 250, 400, 300}},
+         {200, 724, 400, 300}},
+        {"fits nowhere, the main window as tall as the screen: the side covering least",
+         {150, 0, 1000, 1024},
+         {400, 300},
+         Screen,
+         {0, 0, 400, 300}},
         {"beside, moved up off the bottom",
          {100, 700, 500, 300},
          {300, 500},
@@ -67,7 +72,34 @@ TEST(FrameBeside, OpensRightOfTheMainWindowElseLeftElseOverIt) {
          {1900, 30, 500, 400}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(frameBeside(c.size, c.main, c.available), c.expected) << c.what;
+        EXPECT_EQ(frameBeside(c.size, c.size, c.main, c.available), c.expected) << c.what;
+    // A window that can be narrower takes the room beside the main window instead.
+    EXPECT_EQ(frameBeside({600, 300}, {300, 200}, {100, 100, 800, 400}, Screen),
+              QRect(900, 100, 380, 300));
+    EXPECT_EQ(frameBeside({600, 300}, {300, 200}, {380, 100, 800, 400}, Screen),
+              QRect(0, 100, 380, 300));
+    EXPECT_EQ(frameBeside({600, 300}, {400, 200}, {100, 100, 800, 400}, Screen),
+              QRect(100, 724, 600, 300))
+        << "too narrow a room: under it";
+}
+
+TEST(MainShift, MakesRoomBesideTheMainWindowOnlyWhereTheScreenHasIt) {
+    struct Case {
+        const char* what;
+        QSize minimum;
+        QRect main;
+        int expected;
+    };
+    const Case cases[] = {
+        {"room at the right already", {300, 200}, {100, 100, 500, 400}, 0},
+        {"room at the left already", {300, 200}, {700, 100, 500, 400}, 0},
+        {"centred: moved left just enough", {400, 200}, {340, 100, 600, 400}, -60},
+        {"room at the left exactly", {400, 200}, {400, 100, 600, 400}, 0},
+        {"more room at the left, not enough: moved right", {500, 200}, {400, 100, 600, 400}, 100},
+        {"the screen too narrow for both", {700, 200}, {340, 100, 600, 400}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mainShift(c.minimum, c.main, Screen), c.expected) << c.what;
 }
 
 TEST(FittedFrame, MovesAndShrinksAFrameOntoTheScreen) {

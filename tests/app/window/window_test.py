@@ -93,6 +93,12 @@ def file_title(name, modified=False):
     return "%s%s \\([0-9]+ [^)]*\\) - Glyvern" % (re.escape(name), "\\*" if modified else "")
 
 
+def editor_title(name="Glyph Editor"):
+    """The pattern of the Glyph Editor's title on the fixture: the glyph, the font file, then
+    the window's name (in whichever language)."""
+    return ".*%s.*%s" % (re.escape("Fonts.mul"), re.escape(name))
+
+
 def window_title(files):
     """The main window's title once it shows the first of files."""
     return file_title(os.path.basename(files[0])) if files else "Glyvern"
@@ -223,7 +229,7 @@ class WindowTest(unittest.TestCase):
         """Double-clicks glyph 'B' in the grid; returns the Glyph Editor's window."""
         x, y, _, _ = self.glyph_box(MAGENTA)
         self.display.double_click(x + 10, y + 10)
-        editor = self.display.wait_window("Glyph Editor")
+        editor = self.display.wait_window(editor_title())
         self.display.activate(editor)
         return editor
 
@@ -243,8 +249,9 @@ class WindowTest(unittest.TestCase):
         if box[2] != box[3]:
             return "the glyph shows %dx%d, not square" % box[2:]
         # Fit is the largest zoom at which the glyph shows whole: far beyond 1x, near the
-        # canvas's shorter side (the canvas takes most of the window), never past it.
-        if side < 4 * 40 or side < min(width, height) // 2:
+        # canvas's shorter side (the canvas takes what the panels leave of the window, a third
+        # of it at least when the window opens narrowed beside the main one), never past it.
+        if side < 4 * 40 or side < min(width, height) // 3:
             return "the glyph shows %d px square in a %dx%d editor: not fitted" % (side, width,
                                                                                      height)
         if side > min(width, height):
@@ -353,7 +360,7 @@ class GlyphEditorTest(WindowTest):
         editor = self.open_glyph_editor()
         self.display.resize(editor, *EDITOR_GROWN)
         self.display.key("alt+F4")
-        self.display.wait_gone("Glyph Editor")
+        self.display.wait_gone(editor_title())
 
         editor = self.open_glyph_editor()
         self.assertEqual(self.display.geometry(editor)[2:], EDITOR_GROWN)
@@ -374,7 +381,7 @@ class ToolWindowTest(WindowTest):
     def test_f3_opens_the_preview(self):
         self.start_editor(self.font)
         self.display.key("F3")
-        self.display.wait_window("Preview")
+        self.display.wait_window(r"Fonts\.mul - Preview")  # named after the file it writes
 
     def test_the_paint_button_opens_color_edit(self):
         self.start_editor(self.font)
@@ -465,13 +472,13 @@ class LanguageTest(WindowTest):
         x, y, _, _ = self.glyph_box(MAGENTA)
         self.display.double_click(x + 10, y + 10)
         editor = self.display.wait_window(
-            re.escape(translation("de", "TfrmGlyphEditor", "Glyph Editor")))
+            editor_title(translation("de", "TfrmGlyphEditor", "Glyph Editor")))
         self.display.activate(self.main)
         self.display.key("alt+" + access_key(translation("de", "glyvern::TfrmMain", "&View")))
         self.display.key(access_key(translation("de", "glyvern::TfrmMain", "&Language")))
         self.display.key("Return")  # English, the first
-        self.display.wait_window("Glyph Editor")
-        self.assertIn(editor, self.display.windows("Glyph Editor"))
+        self.display.wait_window(editor_title())
+        self.assertIn(editor, self.display.windows(editor_title()))
 
 
 class CodePageTest(WindowTest):
