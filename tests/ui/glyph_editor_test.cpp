@@ -2,6 +2,7 @@
 // commands as single undo steps back to the exact bytes, the colours, and the canvas's mapping
 // of the mouse to glyph pixels.
 #include "glyph_fixture.h"
+#include "spoken_language.h"
 
 #include "drawing/glyph_palette.h"
 #include "platform/rgb555.h"
@@ -293,18 +294,6 @@ TEST_F(GlyphEditorTest, ItsEditMenuUndoesAndRedoesTheDocumentsSteps) {
     expect({"&Undo", "&Redo Flip horizontally on 'A'", &before}, "after two Undos");
 }
 
-// Speaks code while it lives, then English again.
-struct Speaking {
-    explicit Speaking(const QString& code) {
-        useLanguage(code);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    ~Speaking() {
-        useLanguage(QStringLiteral("en"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-};
-
 // The title names the glyph on show and its file, and follows whatever changes either.
 TEST_F(GlyphEditorTest, TheTitleNamesTheGlyphAndTheFile) {
     FontDocument empty;
@@ -350,7 +339,7 @@ TEST_F(GlyphEditorTest, TheTitleNamesTheGlyphAndTheFile) {
     EXPECT_TRUE(editor.windowTitle().endsWith(QStringLiteral(" in Third.mul \u2014 Glyph Editor")))
         << editor.windowTitle().toStdString();
     {
-        const Speaking german(QStringLiteral("de"));
+        const SpokenLanguage german(QStringLiteral("de"));
         const QString name = QCoreApplication::translate("TfrmGlyphEditor", "Glyph Editor");
         ASSERT_NE(name, QStringLiteral("Glyph Editor"));
         EXPECT_TRUE(editor.windowTitle().endsWith(QStringLiteral("Third.mul \u2014 ") + name))

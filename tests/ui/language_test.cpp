@@ -4,6 +4,7 @@
 
 #include "form_fixture.h"
 #include "qt_printers.h"
+#include "spoken_language.h"
 #include "ui/About.h"
 #include "ui/EditorSettings.h"
 #include "ui/GlyphEditor.h"
@@ -38,18 +39,6 @@
 
 namespace glyvern::test {
 namespace {
-
-// Speaks code for the test's length, then English again.
-struct SpokenLanguage {
-    explicit SpokenLanguage(const QString& code) {
-        useLanguage(code);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    ~SpokenLanguage() {
-        useLanguage(QStringLiteral("en"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-};
 
 QString describe(const QWidget& w) {
     return QStringLiteral("%1 (%2)").arg(w.objectName(),

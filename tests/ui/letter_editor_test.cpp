@@ -2,6 +2,7 @@
 // live preview, and what Apply and Cancel leave in the document.
 #include "form_fixture.h"
 #include "qt_printers.h"
+#include "spoken_language.h"
 
 #include "platform/rgb555.h"
 #include "recolour/recolour.h"
@@ -511,18 +512,6 @@ TEST_F(LetterEditorTest, EachSliderAndItsSpinBoxSpanTheAdjustmentLimitsTogether)
     });
 }
 
-// Speaks a language for the test's length, then English again.
-struct Speaking {
-    explicit Speaking(const QString& code) {
-        useLanguage(code);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    ~Speaking() {
-        useLanguage(QStringLiteral("en"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-};
-
 // Whether w is part of a compound control (a spin box's field, a list's scroll bar) or of a scroll
 // area's content, which may be larger than the room it has by design.
 bool insideAControl(const QWidget& w, const QWidget& window) {
@@ -574,7 +563,7 @@ TEST_F(LetterEditorTest, ItsSmallestSizeFitsSmallScreensInEveryLanguage) {
     };
     for (const Language& language : editorLanguages()) {
         SCOPED_TRACE(language.code.toStdString());
-        const Speaking speaking(language.code);
+        const SpokenLanguage speaking(language.code);
         TfrmLetterEditor e;
         e.edit(form.Document, 0, {IndexOfA, IndexOfA + 1}); // the selection's text with its count
         e.show();
