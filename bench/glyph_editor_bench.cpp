@@ -4,7 +4,7 @@
 // device pixel ratios 1.5 and 2 against 1. Run with QT_QPA_PLATFORM=offscreen.
 #include "drawing/glyph_paint.h"
 #include "fonts/font_set.h"
-#include "ui/GlyphCanvas.h"
+#include "ui/glyph_editor/GlyphCanvas.h"
 
 #include <benchmark/benchmark.h>
 

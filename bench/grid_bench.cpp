@@ -5,9 +5,9 @@
 // 1.5 and 2 against 1; and the repaint with every cell marked as differing from a compared
 // font against the same repaint unmarked. Run with QT_QPA_PLATFORM=offscreen.
 #include "fonts/font_set.h"
-#include "ui/DifferenceMark.h"
-#include "ui/DrawGrid.h"
-#include "ui/GlyphCellPainter.h"
+#include "ui/main_window/DifferenceMark.h"
+#include "ui/main_window/DrawGrid.h"
+#include "ui/shared/GlyphCellPainter.h"
 
 #include <benchmark/benchmark.h>
 

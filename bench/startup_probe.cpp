@@ -1,7 +1,7 @@
 #include "startup_probe.h"
 
-#include "ui/Application.h"
-#include "ui/MainForm.h"
+#include "ui/main_window/Application.h"
+#include "ui/main_window/MainForm.h"
 
 #include <QMainWindow>
 #include <QMenuBar>

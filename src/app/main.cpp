@@ -2,7 +2,7 @@
 
 #include "app/console_output.h"
 #include "platform/save_interrupt.h"
-#include "ui/Application.h"
+#include "ui/main_window/Application.h"
 
 #include <QCoreApplication>
 #include <QIcon>

@@ -3,12 +3,12 @@
 #include "support/font_fixtures.h"
 #include "support/modal_script.h"
 #include "support/temp_dir.h"
-#include "ui/Application.h"
-#include "ui/Background.h"
-#include "ui/EditorSettings.h"
-#include "ui/FontWindows.h"
-#include "ui/GlyphEditor.h"
-#include "ui/MainForm.h"
+#include "ui/glyph_editor/GlyphEditor.h"
+#include "ui/main_window/Application.h"
+#include "ui/main_window/FontWindows.h"
+#include "ui/main_window/MainForm.h"
+#include "ui/shared/Background.h"
+#include "ui/shared/EditorSettings.h"
 #include "ui_MainForm.h"
 
 #include <QFile>

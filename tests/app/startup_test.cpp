@@ -1,11 +1,11 @@
 // The start-up: the three windows, the main form, the message loop, and the executable.
 
 #include "support/modal_script.h"
-#include "ui/About.h"
-#include "ui/Application.h"
-#include "ui/FontWindows.h"
-#include "ui/LetterEditor.h"
-#include "ui/MainForm.h"
+#include "ui/color_edit/LetterEditor.h"
+#include "ui/dialogs/About.h"
+#include "ui/main_window/Application.h"
+#include "ui/main_window/FontWindows.h"
+#include "ui/main_window/MainForm.h"
 #include "ui_MainForm.h"
 
 #include <QProcess>

@@ -1,8 +1,8 @@
 // The main of the GUI tests: one application object for the whole run, the program's own, so
 // that its default exception handler is the one under test.
 
-#include "ui/Application.h"
-#include "ui/Languages.h"
+#include "ui/main_window/Application.h"
+#include "ui/shared/Languages.h"
 
 #include <QSettings>
 #include <QStandardPaths>

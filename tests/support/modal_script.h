@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Modal.h"
+#include "ui/shared/Modal.h"
 
 #include <QString>
 #include <QStringList>

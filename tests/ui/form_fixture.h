@@ -5,7 +5,7 @@
 #include "support/font_fixtures.h"
 #include "support/modal_script.h"
 #include "support/temp_dir.h"
-#include "ui/MainForm.h"
+#include "ui/main_window/MainForm.h"
 #include "ui_MainForm.h"
 
 #include <QSettings>

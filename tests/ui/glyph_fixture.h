@@ -6,7 +6,7 @@
 #include "form_fixture.h"
 #include "qt_printers.h"
 
-#include "ui/DrawGrid.h"
+#include "ui/main_window/DrawGrid.h"
 
 #include <QImage>
 #include <QMenu>

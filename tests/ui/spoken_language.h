@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Languages.h"
+#include "ui/shared/Languages.h"
 
 #include <QCoreApplication>
 #include <QEvent>

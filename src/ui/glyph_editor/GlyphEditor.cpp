@@ -1,0 +1,682 @@
+#include "ui/glyph_editor/GlyphEditor.h"
+
+#include "drawing/glyph_palette.h"
+#include "drawing/glyph_transform.h"
+#include "platform/rgb555.h"
+#include "ui/glyph_editor/GlyphCanvas.h"
+#include "ui/glyph_editor/ResizeGlyphDialog.h"
+#include "ui/shared/ErrorHandling.h"
+#include "ui/shared/FormSettings.h"
+#include "ui/shared/GlyphCellPainter.h"
+#include "ui/shared/Modal.h"
+#include "ui_GlyphEditor.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace glyvern {
+
+namespace {
+
+// More swatches than this are more than anyone scans.
+constexpr int PaletteLimit = 128;
+
+QColor colourOf(uint16_t word) {
+    return QColor::fromRgb(rgbFrom555(word));
+}
+
+QIcon swatchIcon(uint16_t word, QSize size) {
+    QPixmap pixmap(size);
+    if (word == 0) {
+        // Transparent: the checkerboard's two greys, split on the diagonal.
+        pixmap.fill(QColor(0x9C, 0x9C, 0x9C));
+        QPainter painter(&pixmap);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x6C, 0x6C, 0x6C));
+        const QPoint triangle[] = {
+            {size.width(), 0}, {size.width(), size.height()}, {0, size.height()}};
+        painter.drawPolygon(triangle, 3);
+    } else {
+        pixmap.fill(colourOf(word));
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+QString toolName(TfrmGlyphEditor::Tool tool) {
+    switch (tool) {
+    case TfrmGlyphEditor::Tool::Pencil:
+        return TfrmGlyphEditor::tr("Pencil");
+    case TfrmGlyphEditor::Tool::Eraser:
+        return TfrmGlyphEditor::tr("Eraser");
+    case TfrmGlyphEditor::Tool::Line:
+        return TfrmGlyphEditor::tr("Line");
+    case TfrmGlyphEditor::Tool::Rectangle:
+        return TfrmGlyphEditor::tr("Rectangle");
+    case TfrmGlyphEditor::Tool::Fill:
+        return TfrmGlyphEditor::tr("Fill");
+    case TfrmGlyphEditor::Tool::Eyedropper:
+        return TfrmGlyphEditor::tr("Eyedropper");
+    }
+    return {};
+}
+
+QString wordText(uint16_t word) {
+    return QStringLiteral("0x%1  R%2 G%3 B%4")
+        .arg(QString::number(word, 16).rightJustified(4, u'0').toUpper())
+        .arg((word >> 10) & 0x1F)
+        .arg((word >> 5) & 0x1F)
+        .arg(word & 0x1F);
+}
+
+TfrmGlyphEditor::TfrmGlyphEditor(FontDocument& document, QWidget* parent)
+    : QWidget(parent, Qt::Tool), ui(std::make_unique<Ui::TfrmGlyphEditor>()), document_(document) {
+    ui->setupUi(this);
+    ui->EditorLayout->setMenuBar(ui->MenuBar); // where a plain widget's menu bar goes
+    windowName_ = windowTitle();
+    useFormFont(*this);
+    Canvas = new GlyphCanvas;
+    Canvas->setObjectName(QStringLiteral("Canvas"));
+    ui->CanvasArea->setWidget(Canvas);
+    Preview = new GlyphCanvas;
+    Preview->setObjectName(QStringLiteral("Preview"));
+    Preview->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->PreviewArea->setWidget(Preview);
+    ui->PreviewArea->setAlignment(Qt::AlignCenter);
+
+    ui->cbZoom->addItem(tr("Fit"));
+    for (int z = GlyphCanvas::MinZoom; z <= GlyphCanvas::MaxZoom; ++z)
+        ui->cbZoom->addItem(QStringLiteral("%1\u00d7").arg(z));
+    ui->tbPencil->setChecked(true);
+    ui->PaletteList->viewport()->installEventFilter(this);
+    // Fit follows the canvas's room, which a real window settles only after it is shown.
+    ui->CanvasArea->viewport()->installEventFilter(this);
+
+    buildActions();
+    buildEditMenu();
+    connectControls();
+    connectDocument();
+    refreshSwatches();
+    refreshGlyph();
+    refreshPalette();
+}
+
+TfrmGlyphEditor::~TfrmGlyphEditor() = default;
+
+void TfrmGlyphEditor::buildActions() {
+    const auto add = [this](const char* name, QList<QKeySequence> keys, auto handler) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { runHandler([&] { handler(); }); });
+        addAction(action);
+        return action;
+    };
+    add("actPreviousGlyph", {QKeySequence(Qt::CTRL | Qt::Key_Left)}, [this] { previousGlyph(); });
+    add("actNextGlyph", {QKeySequence(Qt::CTRL | Qt::Key_Right)}, [this] { nextGlyph(); });
+    add("actShiftLeft", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)},
+        [this] { shiftContents(-1, 0); });
+    add("actShiftRight", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
+        [this] { shiftContents(1, 0); });
+    add("actShiftUp", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
+        [this] { shiftContents(0, -1); });
+    add("actShiftDown", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)},
+        [this] { shiftContents(0, 1); });
+    add("actZoomIn",
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        [this] { zoomIn(); });
+    add("actZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomOut(); });
+    add("actFit", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(0); });
+    add("actCancelStroke", {QKeySequence(Qt::Key_Escape)}, [this] { cancelStroke(); });
+}
+
+// Undo and Redo as the main window has them, on the same stack and keys (see event for how the
+// keys reach these rather than the main window's).
+void TfrmGlyphEditor::buildEditMenu() {
+    QUndoStack& stack = document_.undoStack();
+    // Made here rather than by the stack, whose actions keep the words they were made with:
+    // these name the step in the language of the moment.
+    undo_ = new QAction(this);
+    undo_->setObjectName(QStringLiteral("actUndo"));
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo_->setEnabled(stack.canUndo());
+    connect(undo_, &QAction::triggered, &stack, &QUndoStack::undo);
+    connect(&stack, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
+    redo_ = new QAction(this);
+    redo_->setObjectName(QStringLiteral("actRedo"));
+    redo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo_->setEnabled(stack.canRedo());
+    connect(redo_, &QAction::triggered, &stack, &QUndoStack::redo);
+    connect(&stack, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::undoTextChanged, this, &TfrmGlyphEditor::refreshUndoTexts);
+    connect(&stack, &QUndoStack::redoTextChanged, this, &TfrmGlyphEditor::refreshUndoTexts);
+    for (QAction* action : {undo_, redo_}) {
+        // The menu shows the keys, but event runs them: a shortcut of the window beside the
+        // main window's would make them ambiguous.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        ui->miEdit->addAction(action);
+    }
+    refreshUndoTexts();
+}
+
+void TfrmGlyphEditor::refreshUndoTexts() {
+    const QUndoStack& stack = document_.undoStack();
+    undo_->setText(stack.undoText().isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(stack.undoText()));
+    redo_->setText(stack.redoText().isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(stack.redoText()));
+}
+
+QAction* TfrmGlyphEditor::editAction(const QKeyEvent& event) const {
+    const QKeySequence key(event.keyCombination());
+    for (QAction* action : {undo_, redo_})
+        if (action->isEnabled() && action->shortcuts().contains(key))
+            return action;
+    return nullptr;
+}
+
+// Qt keeps the main window's shortcuts working in its tool windows, so Ctrl+Z here would find
+// the main window's Undo as well as this one's, be ambiguous, and run neither. So the editor
+// runs its own when Qt asks whether a widget here takes the key, before any shortcut is looked
+// up, and says it does.
+bool TfrmGlyphEditor::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (QAction* action = editAction(*static_cast<QKeyEvent*>(event))) {
+            action->trigger();
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TfrmGlyphEditor::connectControls() {
+    const std::pair<QToolButton*, QKeySequence> tools[] = {
+        {ui->tbPencil, QKeySequence(Qt::Key_P)}, {ui->tbEraser, QKeySequence(Qt::Key_E)},
+        {ui->tbLine, QKeySequence(Qt::Key_L)},   {ui->tbRectangle, QKeySequence(Qt::Key_R)},
+        {ui->tbFill, QKeySequence(Qt::Key_F)},   {ui->tbEyedropper, QKeySequence(Qt::Key_I)},
+    };
+    for (const auto& [button, key] : tools)
+        button->setShortcut(key);
+    ui->btnSwapColours->setShortcut(QKeySequence(Qt::Key_X));
+
+    connectHandler(ui->btnSwapColours, &QPushButton::clicked, this, &TfrmGlyphEditor::swapColours);
+    connectHandler(ui->btnResize, &QPushButton::clicked, this, &TfrmGlyphEditor::resizeClick);
+    connectHandler(ui->btnFlipHorizontally, &QPushButton::clicked, this,
+                   &TfrmGlyphEditor::flipHorizontallyClick);
+    connectHandler(ui->btnFlipVertically, &QPushButton::clicked, this,
+                   &TfrmGlyphEditor::flipVerticallyClick);
+    connectHandler(ui->btnCrop, &QPushButton::clicked, this, &TfrmGlyphEditor::cropClick);
+    const auto shiftButton = [this](QToolButton* button, int dx, int dy) {
+        connect(button, &QToolButton::clicked, this,
+                [this, dx, dy] { runHandler([&] { shiftContents(dx, dy); }); });
+    };
+    shiftButton(ui->tbShiftLeft, -1, 0);
+    shiftButton(ui->tbShiftRight, 1, 0);
+    shiftButton(ui->tbShiftUp, 0, -1);
+    shiftButton(ui->tbShiftDown, 0, 1);
+    connect(ui->PrimarySwatch, &QToolButton::clicked, this,
+            [this] { runHandler([&] { chooseColour(true); }); });
+    connect(ui->SecondarySwatch, &QToolButton::clicked, this,
+            [this] { runHandler([&] { chooseColour(false); }); });
+    connect(ui->PaletteList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        setPrimary(static_cast<uint16_t>(item->data(Qt::UserRole).toUInt()));
+    });
+    connect(ui->cbZoom, &QComboBox::activated, this,
+            [this](int row) { runHandler([&] { setZoom(row); }); });
+
+    connect(Canvas, &GlyphCanvas::pressed, this,
+            [this](int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+                runHandler([&] { canvasPressed({x, y}, button, modifiers); });
+            });
+    connect(Canvas, &GlyphCanvas::dragged, this,
+            [this](int x, int y, Qt::KeyboardModifiers modifiers) {
+                runHandler([&] { canvasDragged({x, y}, modifiers); });
+            });
+    connect(Canvas, &GlyphCanvas::released, this,
+            [this](int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+                runHandler([&] { canvasReleased({x, y}, button, modifiers); });
+            });
+    connect(Canvas, &GlyphCanvas::hovered, this, [this](bool inside, int x, int y) {
+        canvasHovered(inside ? std::optional<PixelPoint>(PixelPoint{x, y}) : std::nullopt);
+    });
+    connect(Canvas, &GlyphCanvas::zoomWheel, this, &TfrmGlyphEditor::zoomBy);
+}
+
+void TfrmGlyphEditor::connectDocument() {
+    connect(&document_, &FontDocument::glyphChanged, this, &TfrmGlyphEditor::documentGlyphChanged);
+    connect(&document_, &FontDocument::setChanged, this, &TfrmGlyphEditor::documentSetChanged);
+    connect(&document_, &FontDocument::fileLoaded, this, [this] {
+        stroke_.reset();
+        refreshGlyph();
+        refreshPalette();
+    });
+    connect(&document_, &FontDocument::fileNameChanged, this, &TfrmGlyphEditor::refreshTitle);
+    connect(&document_, &FontDocument::codePageChanged, this, [this] {
+        refreshStatus();
+        refreshTitle();
+    });
+}
+
+bool TfrmGlyphEditor::editable() const {
+    return document_.loaded() && document_.sets()[static_cast<size_t>(set_)];
+}
+
+const TCharacter& TfrmGlyphEditor::glyph() const {
+    static const TCharacter none;
+    if (stroke_)
+        return stroke_->working;
+    return editable() ? document_.glyph(set_, index_) : none;
+}
+
+void TfrmGlyphEditor::showGlyph(int set, int index) {
+    set = std::clamp(set, 0, SetCount - 1);
+    index = std::clamp(index, 0, CharacterCount - 1);
+    if (set == set_ && index == index_)
+        return;
+    stroke_.reset(); // a stroke belongs to the glyph it began on
+    const bool newSet = set != set_;
+    set_ = set;
+    index_ = index;
+    refreshGlyph();
+    if (newSet)
+        refreshPalette();
+}
+
+void TfrmGlyphEditor::previousGlyph() {
+    if (index_ == 0)
+        return;
+    showGlyph(set_, index_ - 1);
+    emit selectRequested(index_);
+}
+
+void TfrmGlyphEditor::nextGlyph() {
+    if (index_ == CharacterCount - 1)
+        return;
+    showGlyph(set_, index_ + 1);
+    emit selectRequested(index_);
+}
+
+void TfrmGlyphEditor::documentGlyphChanged(int set, int index) {
+    if (set != set_)
+        return;
+    if (index == index_) {
+        stroke_.reset(); // the glyph under the stroke is not the one it started from
+        refreshGlyph();
+    }
+    refreshPalette();
+}
+
+void TfrmGlyphEditor::documentSetChanged(int set) {
+    if (set != set_)
+        return;
+    stroke_.reset();
+    refreshGlyph();
+    refreshPalette();
+}
+
+// Tools --------------------------------------------------------------------------------------
+
+TfrmGlyphEditor::Tool TfrmGlyphEditor::tool() const {
+    if (ui->tbEraser->isChecked())
+        return Tool::Eraser;
+    if (ui->tbLine->isChecked())
+        return Tool::Line;
+    if (ui->tbRectangle->isChecked())
+        return Tool::Rectangle;
+    if (ui->tbFill->isChecked())
+        return Tool::Fill;
+    if (ui->tbEyedropper->isChecked())
+        return Tool::Eyedropper;
+    return Tool::Pencil;
+}
+
+void TfrmGlyphEditor::setTool(Tool tool) {
+    QToolButton* const buttons[] = {ui->tbPencil,    ui->tbEraser, ui->tbLine,
+                                    ui->tbRectangle, ui->tbFill,   ui->tbEyedropper};
+    buttons[static_cast<int>(tool)]->setChecked(true);
+}
+
+void TfrmGlyphEditor::canvasPressed(PixelPoint p, Qt::MouseButton button,
+                                    Qt::KeyboardModifiers modifiers) {
+    if (stroke_ || (button != Qt::LeftButton && button != Qt::RightButton))
+        return;
+    const TCharacter& current = glyph();
+    if (!editable() || pixelCount(current) == 0)
+        return;
+    const Tool t = tool();
+    if (t == Tool::Eyedropper || (modifiers & Qt::AltModifier)) {
+        pick(p, button);
+        return;
+    }
+    const uint16_t word =
+        t == Tool::Eraser ? 0 : (button == Qt::LeftButton ? primary_ : secondary_);
+    if (t == Tool::Fill) {
+        if (!containsPixel(current, p))
+            return;
+        TCharacter filled = current;
+        floodFill(filled, p, word);
+        commit(std::move(filled), toolName(t));
+        return;
+    }
+    stroke_ = Stroke{t, button, word, p, p, current, current};
+    strokeTo(p, modifiers);
+}
+
+void TfrmGlyphEditor::canvasDragged(PixelPoint p, Qt::KeyboardModifiers modifiers) {
+    if (stroke_)
+        strokeTo(p, modifiers);
+}
+
+void TfrmGlyphEditor::canvasReleased(PixelPoint p, Qt::MouseButton button,
+                                     Qt::KeyboardModifiers modifiers) {
+    if (!stroke_ || button != stroke_->button)
+        return;
+    strokeTo(p, modifiers);
+    Stroke done = std::move(*stroke_);
+    stroke_.reset();
+    commit(std::move(done.working), toolName(done.tool));
+}
+
+void TfrmGlyphEditor::cancelStroke() {
+    if (!stroke_)
+        return;
+    stroke_.reset();
+    refreshGlyph();
+}
+
+void TfrmGlyphEditor::strokeTo(PixelPoint p, Qt::KeyboardModifiers modifiers) {
+    Stroke& s = *stroke_;
+    switch (s.tool) {
+    case Tool::Pencil:
+    case Tool::Eraser:
+        drawLine(s.working, s.last, p, s.word);
+        break;
+    case Tool::Line:
+        s.working = s.before;
+        drawLine(s.working, s.start,
+                 (modifiers & Qt::ShiftModifier) ? constrainLine(s.start, p) : p, s.word);
+        break;
+    case Tool::Rectangle:
+        s.working = s.before;
+        drawRectangle(s.working, s.start, p, s.word, ui->cbFilled->isChecked());
+        break;
+    case Tool::Fill:
+    case Tool::Eyedropper:
+        break;
+    }
+    s.last = p;
+    refreshGlyph();
+}
+
+void TfrmGlyphEditor::pick(PixelPoint p, Qt::MouseButton button) {
+    const TCharacter& current = glyph();
+    if (!containsPixel(current, p))
+        return;
+    const uint16_t word = pixelAt(current, p); // bit 15 as it is
+    if (button == Qt::LeftButton)
+        setPrimary(word);
+    else
+        setSecondary(word);
+}
+
+void TfrmGlyphEditor::commit(TCharacter glyph, const QString& what) {
+    const TCharacter& old = document_.glyph(set_, index_);
+    if (glyph.Width == old.Width && glyph.Height == old.Height && glyph.Pixels == old.Pixels) {
+        refreshGlyph(); // nothing changed: no undo step
+        return;
+    }
+    GlyphChange change;
+    change.replace(set_, index_, std::move(glyph));
+    document_.change(
+        std::move(change),
+        tr("%1 on %2").arg(what, glyphTitle(index_ + FirstCharCode, document_.codePage())));
+}
+
+// Commands -----------------------------------------------------------------------------------
+
+void TfrmGlyphEditor::resizeClick() {
+    if (!editable())
+        return;
+    if (!resizeDialog_)
+        resizeDialog_ = new TfrmResizeGlyph(this);
+    const TCharacter& current = document_.glyph(set_, index_);
+    resizeDialog_->setGlyphSize(current.Width, current.Height);
+    if (execModal(*resizeDialog_) != QDialog::Accepted)
+        return;
+    commit(resizedGlyph(document_.glyph(set_, index_), resizeDialog_->glyphWidth(),
+                        resizeDialog_->glyphHeight(), resizeDialog_->anchor()),
+           tr("Resize"));
+}
+
+void TfrmGlyphEditor::flipHorizontallyClick() {
+    if (!editable())
+        return;
+    TCharacter g = document_.glyph(set_, index_);
+    flipHorizontally(g);
+    commit(std::move(g), tr("Flip horizontally"));
+}
+
+void TfrmGlyphEditor::flipVerticallyClick() {
+    if (!editable())
+        return;
+    TCharacter g = document_.glyph(set_, index_);
+    flipVertically(g);
+    commit(std::move(g), tr("Flip vertically"));
+}
+
+void TfrmGlyphEditor::cropClick() {
+    if (!editable())
+        return;
+    commit(croppedToInk(document_.glyph(set_, index_)), tr("Crop"));
+}
+
+void TfrmGlyphEditor::shiftContents(int dx, int dy) {
+    if (!editable())
+        return;
+    TCharacter g = document_.glyph(set_, index_);
+    shiftGlyph(g, dx, dy);
+    commit(std::move(g), tr("Shift"));
+}
+
+// Colours ------------------------------------------------------------------------------------
+
+void TfrmGlyphEditor::setPrimary(uint16_t word) {
+    primary_ = word;
+    refreshSwatches();
+}
+
+void TfrmGlyphEditor::setSecondary(uint16_t word) {
+    secondary_ = word;
+    refreshSwatches();
+}
+
+void TfrmGlyphEditor::swapColours() {
+    std::swap(primary_, secondary_);
+    refreshSwatches();
+}
+
+void TfrmGlyphEditor::chooseColour(bool primaryColour) {
+    QColorDialog dialog(colourOf(primaryColour ? primary_ : secondary_), this);
+    dialog.setObjectName(QStringLiteral("ColourDialog"));
+    dialog.setWindowTitle(primaryColour ? tr("Primary Colour") : tr("Secondary Colour"));
+    if (execModal(dialog) != QDialog::Accepted)
+        return;
+    const uint16_t word = wordFromRgb(dialog.currentColor().rgb() & 0xFFFFFFu);
+    primaryColour ? setPrimary(word) : setSecondary(word);
+}
+
+void TfrmGlyphEditor::refreshSwatches() {
+    const QSize size(24, 16);
+    ui->PrimarySwatch->setIconSize(size);
+    ui->SecondarySwatch->setIconSize(size);
+    ui->PrimarySwatch->setIcon(swatchIcon(primary_, size));
+    ui->SecondarySwatch->setIcon(swatchIcon(secondary_, size));
+    ui->lblPrimary->setText(wordText(primary_));
+    ui->lblSecondary->setText(wordText(secondary_));
+}
+
+std::vector<uint16_t> TfrmGlyphEditor::paletteWords() const {
+    std::vector<uint16_t> words;
+    for (int row = 0; row < ui->PaletteList->count(); ++row)
+        words.push_back(
+            static_cast<uint16_t>(ui->PaletteList->item(row)->data(Qt::UserRole).toUInt()));
+    return words;
+}
+
+void TfrmGlyphEditor::refreshPalette() {
+    ui->PaletteList->clear();
+    if (!editable())
+        return;
+    std::vector<uint16_t> words = paletteOfSet(*document_.sets()[static_cast<size_t>(set_)]);
+    if (words.size() > PaletteLimit)
+        words.resize(PaletteLimit);
+    for (const uint16_t word : words) {
+        auto* item = new QListWidgetItem(swatchIcon(word, ui->PaletteList->iconSize()), QString());
+        item->setData(Qt::UserRole, word);
+        item->setToolTip(wordText(word));
+        ui->PaletteList->addItem(item);
+    }
+}
+
+bool TfrmGlyphEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->CanvasArea->viewport() && event->type() == QEvent::Resize) {
+        if (fit_)
+            applyFit();
+        return false;
+    }
+    // A right click on a swatch takes it as the secondary colour.
+    if (watched == ui->PaletteList->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton) {
+            if (QListWidgetItem* item = ui->PaletteList->itemAt(press->position().toPoint()))
+                setSecondary(static_cast<uint16_t>(item->data(Qt::UserRole).toUInt()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The view -----------------------------------------------------------------------------------
+
+void TfrmGlyphEditor::refreshGlyph() {
+    const TCharacter& current = glyph();
+    Canvas->setGlyph(current);
+    Preview->setGlyph(current);
+    if (fit_)
+        applyFit();
+    refreshStatus();
+    refreshTitle();
+}
+
+void TfrmGlyphEditor::refreshStatus() {
+    const TCharacter& current = glyph();
+    QString text;
+    if (hover_ && containsPixel(current, *hover_))
+        text = tr("(%1, %2)  %3    ")
+                   .arg(hover_->x)
+                   .arg(hover_->y)
+                   .arg(wordText(pixelAt(current, *hover_)));
+    const int code = index_ + FirstCharCode;
+    const QString label = characterLabel(code, document_.codePage());
+    if (label.isEmpty())
+        text += tr("Code %1, %2 \u00d7 %3").arg(code).arg(current.Width).arg(current.Height);
+    else
+        text += tr("Code %1 '%2', %3 \u00d7 %4")
+                    .arg(code)
+                    .arg(label)
+                    .arg(current.Width)
+                    .arg(current.Height);
+    ui->StatusLine->setText(text);
+}
+
+// "'A' (code 65) in Fonts.mul — Glyph Editor": the glyph first, as the grid names it, and the
+// file, so that the editors of several windows can be told apart. The .ui's title until a file
+// is loaded.
+void TfrmGlyphEditor::refreshTitle() {
+    if (!editable() || document_.fileName().isEmpty()) {
+        setWindowTitle(windowName_);
+        return;
+    }
+    const int code = index_ + FirstCharCode;
+    QString glyph = glyphTitle(code, document_.codePage());
+    if (!characterLabel(code, document_.codePage()).isEmpty())
+        glyph = tr("%1 (code %2)", "a glyph's character in quotes, then its character code")
+                    .arg(glyph, QString::number(code));
+    setWindowTitle(tr("%1 in %2 \u2014 %3", "the glyph, its font file, then this window's name")
+                       .arg(glyph, QFileInfo(document_.fileName()).fileName(), windowName_));
+}
+
+void TfrmGlyphEditor::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        windowName_ = windowTitle();
+        setZoom(fit_ ? 0 : zoom()); // the box's "Fit" item
+        refreshStatus();
+        refreshTitle();
+        refreshUndoTexts();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TfrmGlyphEditor::canvasHovered(std::optional<PixelPoint> p) {
+    hover_ = p;
+    refreshStatus();
+}
+
+int TfrmGlyphEditor::zoom() const {
+    return Canvas->zoom();
+}
+
+void TfrmGlyphEditor::setZoom(int zoom) {
+    fit_ = zoom <= 0;
+    if (fit_) {
+        applyFit();
+    } else {
+        Canvas->setZoom(zoom);
+        ui->cbZoom->setItemText(0, tr("Fit"));
+    }
+    ui->cbZoom->setCurrentIndex(fit_ ? 0 : Canvas->zoom());
+}
+
+void TfrmGlyphEditor::applyFit() {
+    const QSize glyphSize = Canvas->glyphSize();
+    const QSize room = ui->CanvasArea->viewport()->size() -
+                       QSize(2 * GlyphCanvas::Margin, 2 * GlyphCanvas::Margin);
+    int zoom = GlyphCanvas::MaxZoom;
+    if (!glyphSize.isEmpty())
+        zoom = std::min(room.width() / glyphSize.width(), room.height() / glyphSize.height());
+    Canvas->setZoom(zoom);
+    ui->cbZoom->setItemText(0, tr("Fit (%1\u00d7)").arg(Canvas->zoom()));
+}
+
+void TfrmGlyphEditor::zoomBy(int steps) {
+    setZoom(std::clamp(Canvas->zoom() + steps, GlyphCanvas::MinZoom, GlyphCanvas::MaxZoom));
+}
+
+void TfrmGlyphEditor::zoomIn() {
+    zoomBy(1);
+}
+
+void TfrmGlyphEditor::zoomOut() {
+    zoomBy(-1);
+}
+
+} // namespace glyvern
