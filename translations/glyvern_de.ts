@@ -779,6 +779,74 @@ speziell für Orlesks Projekt:</translation>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
+    <message>
+        <source>The same glyph in the compared font, at 1×</source>
+        <translation>Dieselbe Glyphe in der verglichenen Schrift, in Originalgröße (1×)</translation>
+    </message>
+    <message>
+        <source>&amp;Glyph</source>
+        <translation>&amp;Glyphe</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Previous glyph</source>
+        <translation>&amp;Vorherige Glyphe</translation>
+    </message>
+    <message>
+        <source>&amp;Next glyph</source>
+        <translation>&amp;Nächste Glyphe</translation>
+    </message>
+    <message>
+        <source>Re&amp;size...</source>
+        <translation>&amp;Größe ändern...</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>&amp;Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>V&amp;ertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to ink</source>
+        <translation>Auf Inhalt &amp;zuschneiden</translation>
+    </message>
+    <message>
+        <source>Shift &amp;left</source>
+        <translation>Nach &amp;links verschieben</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right</source>
+        <translation>Nach &amp;rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Shift &amp;up</source>
+        <translation>Nach &amp;oben verschieben</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down</source>
+        <translation>Nach &amp;unten verschieben</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>Cancel stroke</source>
+        <translation>Strich abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLetterEditor</name>
@@ -1598,6 +1666,11 @@ speziell für Orlesks Projekt:</translation>
         <source>%1 in %2 — %3</source>
         <comment>the glyph, its font file, then this window&apos;s name</comment>
         <translation>%1 in %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <extracomment>%1 is the compared font&apos;s file name</extracomment>
+        <translation>%1 (weicht ab)</translation>
     </message>
 </context>
 <context>

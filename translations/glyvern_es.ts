@@ -779,6 +779,74 @@ especial para el proyecto de Orlesk:</translation>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
+    <message>
+        <source>The same glyph in the compared font, at 1×</source>
+        <translation>El mismo glifo en la fuente comparada, a 1×</translation>
+    </message>
+    <message>
+        <source>&amp;Glyph</source>
+        <translation>&amp;Glifo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Previous glyph</source>
+        <translation>Glifo &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next glyph</source>
+        <translation>Glifo &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Re&amp;size...</source>
+        <translation>Cambiar &amp;tamaño...</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>Voltear &amp;horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>Voltear &amp;verticalmente</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to ink</source>
+        <translation>&amp;Recortar al contenido</translation>
+    </message>
+    <message>
+        <source>Shift &amp;left</source>
+        <translation>Desplazar a la &amp;izquierda</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right</source>
+        <translation>Desplazar a la &amp;derecha</translation>
+    </message>
+    <message>
+        <source>Shift &amp;up</source>
+        <translation>Desplazar hacia arri&amp;ba</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down</source>
+        <translation>Desplazar hacia aba&amp;jo</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>A&amp;justar</translation>
+    </message>
+    <message>
+        <source>Cancel stroke</source>
+        <translation>Cancelar trazo</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLetterEditor</name>
@@ -1598,6 +1666,11 @@ especial para el proyecto de Orlesk:</translation>
         <source>%1 in %2 — %3</source>
         <comment>the glyph, its font file, then this window&apos;s name</comment>
         <translation>%1 en %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <extracomment>%1 is the compared font&apos;s file name</extracomment>
+        <translation>%1 (distinto)</translation>
     </message>
 </context>
 <context>

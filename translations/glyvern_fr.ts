@@ -779,6 +779,74 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
+    <message>
+        <source>The same glyph in the compared font, at 1×</source>
+        <translation>Le même glyphe dans la police comparée, à 1×</translation>
+    </message>
+    <message>
+        <source>&amp;Glyph</source>
+        <translation>&amp;Glyphe</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Previous glyph</source>
+        <translation>Glyphe &amp;précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next glyph</source>
+        <translation>Glyphe &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Re&amp;size...</source>
+        <translation>&amp;Redimensionner...</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>Retourner &amp;horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>Retourner &amp;verticalement</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to ink</source>
+        <translation>Rogner au &amp;contenu</translation>
+    </message>
+    <message>
+        <source>Shift &amp;left</source>
+        <translation>Décaler à &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right</source>
+        <translation>Décaler à &amp;droite</translation>
+    </message>
+    <message>
+        <source>Shift &amp;up</source>
+        <translation>Décaler vers le ha&amp;ut</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down</source>
+        <translation>Décaler vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>A&amp;juster</translation>
+    </message>
+    <message>
+        <source>Cancel stroke</source>
+        <translation>Annuler le trait</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLetterEditor</name>
@@ -1598,6 +1666,11 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <source>%1 in %2 — %3</source>
         <comment>the glyph, its font file, then this window&apos;s name</comment>
         <translation>%1 dans %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <extracomment>%1 is the compared font&apos;s file name</extracomment>
+        <translation>%1 (différent)</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,74 @@ specjalnie dla projektu Orleska:</translation>
         <source>&amp;Edit</source>
         <translation>&amp;Edycja</translation>
     </message>
+    <message>
+        <source>The same glyph in the compared font, at 1×</source>
+        <translation>Ten sam glif w porównywanej czcionce, w skali 1×</translation>
+    </message>
+    <message>
+        <source>&amp;Glyph</source>
+        <translation>&amp;Glif</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Previous glyph</source>
+        <translation>&amp;Poprzedni glif</translation>
+    </message>
+    <message>
+        <source>&amp;Next glyph</source>
+        <translation>&amp;Następny glif</translation>
+    </message>
+    <message>
+        <source>Re&amp;size...</source>
+        <translation>Zmień &amp;rozmiar...</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>Odbij p&amp;oziomo</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>Odbij p&amp;ionowo</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to ink</source>
+        <translation>Przy&amp;tnij do zawartości</translation>
+    </message>
+    <message>
+        <source>Shift &amp;left</source>
+        <translation>Przesuń w &amp;lewo</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right</source>
+        <translation>Przesuń w pr&amp;awo</translation>
+    </message>
+    <message>
+        <source>Shift &amp;up</source>
+        <translation>Przesuń w &amp;górę</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down</source>
+        <translation>Przesuń w &amp;dół</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Pomni&amp;ejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Dopasuj</translation>
+    </message>
+    <message>
+        <source>Cancel stroke</source>
+        <translation>Anuluj pociągnięcie</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLetterEditor</name>
@@ -1599,6 +1667,11 @@ specjalnie dla projektu Orleska:</translation>
         <source>%1 in %2 — %3</source>
         <comment>the glyph, its font file, then this window&apos;s name</comment>
         <translation>%1 w %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <extracomment>%1 is the compared font&apos;s file name</extracomment>
+        <translation>%1 (różni się)</translation>
     </message>
 </context>
 <context>

@@ -779,6 +779,74 @@ especial para o projeto de Orlesk:</translation>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
+    <message>
+        <source>The same glyph in the compared font, at 1×</source>
+        <translation>O mesmo glifo na fonte comparada, em 1×</translation>
+    </message>
+    <message>
+        <source>&amp;Glyph</source>
+        <translation>&amp;Glifo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Previous glyph</source>
+        <translation>Glifo &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next glyph</source>
+        <translation>&amp;Próximo glifo</translation>
+    </message>
+    <message>
+        <source>Re&amp;size...</source>
+        <translation>&amp;Redimensionar...</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>Espelhar &amp;horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>Espelhar &amp;verticalmente</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to ink</source>
+        <translation>&amp;Cortar ao conteúdo</translation>
+    </message>
+    <message>
+        <source>Shift &amp;left</source>
+        <translation>Deslocar para a &amp;esquerda</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right</source>
+        <translation>Deslocar para a &amp;direita</translation>
+    </message>
+    <message>
+        <source>Shift &amp;up</source>
+        <translation>Deslocar para ci&amp;ma</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down</source>
+        <translation>Deslocar para &amp;baixo</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>A&amp;justar</translation>
+    </message>
+    <message>
+        <source>Cancel stroke</source>
+        <translation>Cancelar traço</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLetterEditor</name>
@@ -1598,6 +1666,11 @@ especial para o projeto de Orlesk:</translation>
         <source>%1 in %2 — %3</source>
         <comment>the glyph, its font file, then this window&apos;s name</comment>
         <translation>%1 em %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <extracomment>%1 is the compared font&apos;s file name</extracomment>
+        <translation>%1 (diferente)</translation>
     </message>
 </context>
 <context>

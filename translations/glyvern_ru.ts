@@ -780,6 +780,74 @@ special for Orlesk`s project:</source>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
+    <message>
+        <source>The same glyph in the compared font, at 1×</source>
+        <translation>Тот же глиф в сравниваемом шрифте, в масштабе 1×</translation>
+    </message>
+    <message>
+        <source>&amp;Glyph</source>
+        <translation>&amp;Глиф</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Previous glyph</source>
+        <translation>&amp;Предыдущий глиф</translation>
+    </message>
+    <message>
+        <source>&amp;Next glyph</source>
+        <translation>&amp;Следующий глиф</translation>
+    </message>
+    <message>
+        <source>Re&amp;size...</source>
+        <translation>&amp;Размер...</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>Отразить по &amp;горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>Отразить по &amp;вертикали</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to ink</source>
+        <translation>&amp;Обрезать пустые края</translation>
+    </message>
+    <message>
+        <source>Shift &amp;left</source>
+        <translation>Сдвинуть в&amp;лево</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right</source>
+        <translation>Сдвинуть впр&amp;аво</translation>
+    </message>
+    <message>
+        <source>Shift &amp;up</source>
+        <translation>Сдвинуть вв&amp;ерх</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down</source>
+        <translation>Сдвинуть вн&amp;из</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>У&amp;величить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>По &amp;размеру</translation>
+    </message>
+    <message>
+        <source>Cancel stroke</source>
+        <translation>Отменить штрих</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLetterEditor</name>
@@ -1599,6 +1667,11 @@ special for Orlesk`s project:</source>
         <source>%1 in %2 — %3</source>
         <comment>the glyph, its font file, then this window&apos;s name</comment>
         <translation>%1 в %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <extracomment>%1 is the compared font&apos;s file name</extracomment>
+        <translation>%1 (отличается)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/glyph_editor/GlyphEditor.h"
 
+#include "document/font_comparison.h"
 #include "drawing/glyph_palette.h"
 #include "drawing/glyph_transform.h"
 #include "platform/rgb555.h"
@@ -9,6 +10,7 @@
 #include "ui/shared/FormSettings.h"
 #include "ui/shared/GlyphCellPainter.h"
 #include "ui/shared/Modal.h"
+#include "ui/shared/UndoActions.h"
 #include "ui_GlyphEditor.h"
 
 #include <QAction>
@@ -98,6 +100,10 @@ TfrmGlyphEditor::TfrmGlyphEditor(FontDocument& document, QWidget* parent)
     Preview->setObjectName(QStringLiteral("Preview"));
     Preview->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui->PreviewArea->setWidget(Preview);
+    Compared = new GlyphCanvas;
+    Compared->setObjectName(QStringLiteral("Compared"));
+    Compared->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->ComparedArea->setWidget(Compared);
     ui->PreviewArea->setAlignment(Qt::AlignCenter);
 
     ui->cbZoom->addItem(tr("Fit"));
@@ -119,77 +125,53 @@ TfrmGlyphEditor::TfrmGlyphEditor(FontDocument& document, QWidget* parent)
 
 TfrmGlyphEditor::~TfrmGlyphEditor() = default;
 
+// The Glyph and View menus' commands, and Escape, from the .ui; every one is the window's too,
+// so that its key works wherever the focus is in the editor.
 void TfrmGlyphEditor::buildActions() {
-    const auto add = [this](const char* name, QList<QKeySequence> keys, auto handler) {
-        auto* action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
+    const auto wire = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this,
                 [this, handler] { runHandler([&] { handler(); }); });
         addAction(action);
-        return action;
     };
-    add("actPreviousGlyph", {QKeySequence(Qt::CTRL | Qt::Key_Left)}, [this] { previousGlyph(); });
-    add("actNextGlyph", {QKeySequence(Qt::CTRL | Qt::Key_Right)}, [this] { nextGlyph(); });
-    add("actShiftLeft", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)},
-        [this] { shiftContents(-1, 0); });
-    add("actShiftRight", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
-        [this] { shiftContents(1, 0); });
-    add("actShiftUp", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
-        [this] { shiftContents(0, -1); });
-    add("actShiftDown", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)},
-        [this] { shiftContents(0, 1); });
-    add("actZoomIn",
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-        [this] { zoomIn(); });
-    add("actZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomOut(); });
-    add("actFit", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(0); });
-    add("actCancelStroke", {QKeySequence(Qt::Key_Escape)}, [this] { cancelStroke(); });
+    wire(ui->actPreviousGlyph, [this] { previousGlyph(); });
+    wire(ui->actNextGlyph, [this] { nextGlyph(); });
+    wire(ui->actResize, [this] { resizeClick(); });
+    wire(ui->actFlipHorizontally, [this] { flipHorizontallyClick(); });
+    wire(ui->actFlipVertically, [this] { flipVerticallyClick(); });
+    wire(ui->actCrop, [this] { cropClick(); });
+    wire(ui->actShiftLeft, [this] { shiftContents(-1, 0); });
+    wire(ui->actShiftRight, [this] { shiftContents(1, 0); });
+    wire(ui->actShiftUp, [this] { shiftContents(0, -1); });
+    wire(ui->actShiftDown, [this] { shiftContents(0, 1); });
+    // Ctrl+= too: the plus sign needs Shift on most keyboards.
+    ui->actZoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    wire(ui->actZoomIn, [this] { zoomIn(); });
+    wire(ui->actZoomOut, [this] { zoomOut(); });
+    wire(ui->actFit, [this] { setZoom(0); });
+    wire(ui->actCancelStroke, [this] { cancelStroke(); });
 }
 
 // Undo and Redo as the main window has them, on the same stack and keys (see event for how the
 // keys reach these rather than the main window's).
 void TfrmGlyphEditor::buildEditMenu() {
-    QUndoStack& stack = document_.undoStack();
-    // Made here rather than by the stack, whose actions keep the words they were made with:
-    // these name the step in the language of the moment.
-    undo_ = new QAction(this);
-    undo_->setObjectName(QStringLiteral("actUndo"));
-    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    undo_->setEnabled(stack.canUndo());
-    connect(undo_, &QAction::triggered, &stack, &QUndoStack::undo);
-    connect(&stack, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
-    redo_ = new QAction(this);
-    redo_->setObjectName(QStringLiteral("actRedo"));
-    redo_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    redo_->setEnabled(stack.canRedo());
-    connect(redo_, &QAction::triggered, &stack, &QUndoStack::redo);
-    connect(&stack, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
-    connect(&stack, &QUndoStack::undoTextChanged, this, &TfrmGlyphEditor::refreshUndoTexts);
-    connect(&stack, &QUndoStack::redoTextChanged, this, &TfrmGlyphEditor::refreshUndoTexts);
-    for (QAction* action : {undo_, redo_}) {
+    undoActions_ = new UndoActions(document_.undoStack(), this);
+    undoActions_->undo()->setObjectName(QStringLiteral("actUndo"));
+    undoActions_->redo()->setObjectName(QStringLiteral("actRedo"));
+    for (QAction* action : {undoActions_->undo(), undoActions_->redo()}) {
         // The menu shows the keys, but event runs them: a shortcut of the window beside the
         // main window's would make them ambiguous.
         action->setShortcutContext(Qt::WidgetShortcut);
         ui->miEdit->addAction(action);
     }
-    refreshUndoTexts();
 }
 
 void TfrmGlyphEditor::refreshUndoTexts() {
-    const QUndoStack& stack = document_.undoStack();
-    undo_->setText(stack.undoText().isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(stack.undoText()));
-    redo_->setText(stack.redoText().isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(stack.redoText()));
+    undoActions_->retranslate();
 }
 
 QAction* TfrmGlyphEditor::editAction(const QKeyEvent& event) const {
-    const QKeySequence key(event.keyCombination());
-    for (QAction* action : {undo_, redo_})
-        if (action->isEnabled() && action->shortcuts().contains(key))
-            return action;
-    return nullptr;
+    return undoActions_->enabledFor(QKeySequence(event.keyCombination()));
 }
 
 // Qt keeps the main window's shortcuts working in its tool windows, so Ctrl+Z here would find
@@ -580,10 +562,51 @@ void TfrmGlyphEditor::refreshGlyph() {
     const TCharacter& current = glyph();
     Canvas->setGlyph(current);
     Preview->setGlyph(current);
+    refreshCompared();
     if (fit_)
         applyFit();
     refreshStatus();
     refreshTitle();
+}
+
+void TfrmGlyphEditor::setComparison(const FontComparison* comparison) {
+    if (comparison_ == comparison)
+        return;
+    if (comparison_)
+        disconnect(comparison_, nullptr, this, nullptr);
+    comparison_ = comparison;
+    if (comparison) {
+        // Either font may change; a mark for another glyph or set leaves this one as it is.
+        connect(comparison, &FontComparison::marksChanged, this, [this](int set, int index) {
+            if ((set == -1 || set == set_) && (index == -1 || index == index_))
+                refreshCompared();
+        });
+        connect(comparison, &FontComparison::ended, this, &TfrmGlyphEditor::dropComparison);
+        // The other font may go with the comparison: let go of its glyph before anything paints.
+        connect(comparison, &QObject::destroyed, this, &TfrmGlyphEditor::dropComparison);
+    }
+    refreshCompared();
+}
+
+void TfrmGlyphEditor::dropComparison() {
+    if (comparison_)
+        disconnect(comparison_, nullptr, this, nullptr);
+    comparison_ = nullptr;
+    refreshCompared();
+}
+
+// The other font's glyph of the same set and code, named by its file and whether it differs.
+void TfrmGlyphEditor::refreshCompared() {
+    ui->ComparedBox->setVisible(comparison_ != nullptr);
+    if (!comparison_ || !document_.loaded()) {
+        Compared->setGlyph(TCharacter{});
+        return;
+    }
+    Compared->setGlyph(comparison_->otherGlyph(set_, index_));
+    const QString name = QFileInfo(comparison_->otherFileName()).fileName();
+    //: %1 is the compared font's file name
+    const QString differs = tr("%1 (differs)").arg(name);
+    ui->lblCompared->setText(comparison_->glyphDiffers(set_, index_) ? differs : name);
 }
 
 void TfrmGlyphEditor::refreshStatus() {

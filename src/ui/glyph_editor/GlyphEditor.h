@@ -4,6 +4,7 @@
 #include "drawing/glyph_paint.h"
 #include "fonts/font_set.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -19,8 +20,10 @@ class TfrmGlyphEditor;
 
 namespace glyvern {
 
+class FontComparison;
 class GlyphCanvas;
 class TfrmResizeGlyph;
+class UndoActions;
 
 // "Glyph Editor": a tool window beside the main one that draws on one glyph of the document in
 // place. There is no OK or Cancel: each stroke (press to release) and each command changes the
@@ -42,6 +45,12 @@ public:
     std::unique_ptr<Ui::TfrmGlyphEditor> ui;
     GlyphCanvas* Canvas = nullptr;  // the glyph magnified, in ui->CanvasArea
     GlyphCanvas* Preview = nullptr; // the glyph at 1×
+    // The compared font's glyph at 1×, beside Preview while comparing.
+    GlyphCanvas* Compared = nullptr;
+
+    // The comparison of the document with another font, followed until it ends or goes; null
+    // while not comparing.
+    void setComparison(const FontComparison* comparison);
 
     // Shows glyph index of set (clamped to the sets' range); nothing to show before a load.
     void showGlyph(int set, int index);
@@ -125,6 +134,8 @@ private:
     void refreshStatus();
     void refreshTitle();
     void refreshUndoTexts();
+    void refreshCompared();
+    void dropComparison();
     // The enabled Edit menu item whose key event is, if any.
     QAction* editAction(const QKeyEvent& event) const;
     void applyFit();
@@ -141,8 +152,8 @@ private:
     std::optional<Stroke> stroke_;
     std::optional<PixelPoint> hover_;
     TfrmResizeGlyph* resizeDialog_ = nullptr;
-    QAction* undo_ = nullptr;
-    QAction* redo_ = nullptr;
+    UndoActions* undoActions_ = nullptr;
+    QPointer<const FontComparison> comparison_;
     QString windowName_; // the .ui's title, in the language of the moment
 };
 

@@ -193,6 +193,9 @@ void TfrmMain::EditGlyphClick() {
         connect(this, &TfrmMain::backgroundChanged, frmGlyphEditor,
                 [this] { showBackdropInEditor(); });
         connect(this, &TfrmMain::glyphSelected, frmGlyphEditor, &TfrmGlyphEditor::showGlyph);
+        frmGlyphEditor->setComparison(comparison());
+        connect(this, &TfrmMain::comparisonChanged, frmGlyphEditor,
+                [this] { frmGlyphEditor->setComparison(comparison()); });
         connect(frmGlyphEditor, &TfrmGlyphEditor::selectRequested, this, [this](int index) {
             ui->FontGrid->setSelection(index % GridColumns, index / GridColumns);
         });

@@ -248,7 +248,10 @@ TEST_F(GlyphEditorTest, ItsEditMenuUndoesAndRedoesTheDocumentsSteps) {
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0)); // above everything else
-    ASSERT_EQ(bar->actions().size(), 1);
+    QStringList titles;
+    for (const QAction* menu : bar->actions())
+        titles << menu->text();
+    ASSERT_EQ(titles, QStringList({"&Edit", "&Glyph", "&View"}));
     QMenu* edit = bar->actions().front()->menu();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->title(), QStringLiteral("&Edit"));

@@ -5,9 +5,12 @@
 #include "support/font_fixtures.h"
 #include "support/modal_script.h"
 #include "support/temp_dir.h"
+#include "ui/glyph_editor/GlyphCanvas.h"
+#include "ui/glyph_editor/GlyphEditor.h"
 #include "ui/main_window/FontWindows.h"
 #include "ui/main_window/MainForm.h"
 #include "ui/preview/Preview.h"
+#include "ui_GlyphEditor.h"
 #include "ui_MainForm.h"
 #include "ui_Preview.h"
 
@@ -199,6 +202,46 @@ TEST_F(CompareTest, ThePreviewCanShowTheComparedFontAndForgetsItWhenComparingSto
     form->miPreview->trigger();
     form->frmPreview->ui->AllSets->setChecked(true);
     EXPECT_TRUE(form->frmPreview->ui->ComparedLines->isEnabled());
+}
+
+TEST_F(CompareTest, TheGlyphEditorShowsTheComparedGlyphBesideItsOwnAndFollowsBothFonts) {
+    TfrmMain* second = windows.openInNewWindow(other, form);
+    form->ui->FontNum->setCurrentRow(4);
+    form->ui->FontGrid->setSelection(1, 1); // glyph 17, which differs in its third byte
+    form->EditGlyphClick();
+    TfrmGlyphEditor* editor = form->frmGlyphEditor;
+    ASSERT_TRUE(editor);
+    const auto compared = [editor] {
+        return editor->ui->ComparedBox->isVisibleTo(editor) ? editor->ui->lblCompared->text()
+                                                            : QStringLiteral("(hidden)");
+    };
+    EXPECT_EQ(compared(), "(hidden)");
+
+    form->compareWithWindow(*second);
+    EXPECT_EQ(compared(), "other.mul (differs)");
+    const TCharacter& theirs = second->Document.glyph(4, 17);
+    EXPECT_EQ(editor->Compared->glyphSize(), QSize(theirs.Width, theirs.Height));
+    form->ui->FontGrid->setSelection(2, 1); // glyph 18, the same in both
+    EXPECT_EQ(compared(), "other.mul");
+
+    // An edit in the other window shows here at once, and so does its undo.
+    second->ui->FontNum->setCurrentRow(4);
+    second->ui->FontGrid->setSelection(2, 1);
+    second->ui->miDelete->trigger();
+    EXPECT_EQ(compared(), "other.mul (differs)");
+    EXPECT_EQ(editor->Compared->glyphSize(), QSize(0, 0));
+    second->Document.undoStack().undo();
+    EXPECT_EQ(compared(), "other.mul");
+    EXPECT_EQ(editor->Compared->glyphSize(), editor->Preview->glyphSize());
+
+    form->ui->miStopComparing->trigger();
+    EXPECT_EQ(compared(), "(hidden)");
+    // Comparing again, then the other window closes: the editor lets its glyph go.
+    form->compareWithWindow(*second);
+    EXPECT_EQ(compared(), "other.mul");
+    second->close();
+    QCoreApplication::processEvents(); // the end is queued
+    EXPECT_EQ(compared(), "(hidden)");
 }
 
 } // namespace
