@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
@@ -27,6 +28,11 @@ bool fitsAcross(const QRect& frame, const QRect& available) {
 }
 
 QMargins marginsOf(const QWidget& window) {
+    // The window system's own account where the window has one: the widget's copy is only
+    // brought up to date when the window next moves or changes size, which a window the
+    // window manager framed where it was put never does.
+    if (const QWindow* handle = window.windowHandle(); handle && window.isVisible())
+        return handle->frameMargins();
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
     return {client.left() - frame.left(), client.top() - frame.top(),
@@ -137,16 +143,16 @@ QRect frameBeside(QSize size, QSize minimum, const QRect& mainFrame, const QRect
     return leastCovering({mainFrame.topLeft(), size}, mainFrame, available);
 }
 
-int mainShift(QSize minimum, const QRect& mainFrame, const QRect& available) {
+int mainShift(QSize wanted, QSize minimum, const QRect& mainFrame, const QRect& available) {
     const int roomRight = available.right() - mainFrame.right();
     const int roomLeft = mainFrame.left() - available.left();
-    if (std::max(roomRight, roomLeft) >= minimum.width() ||
+    if (std::max(roomRight, roomLeft) >= wanted.width() ||
         mainFrame.width() + minimum.width() > available.width())
         return 0;
-    // Towards the side with less room, just far enough.
+    // Towards the side with less room, as far as the window wants or that side allows.
     if (roomRight >= roomLeft)
-        return -(minimum.width() - roomRight);
-    return minimum.width() - roomLeft;
+        return -std::min(wanted.width() - roomRight, roomLeft);
+    return std::min(wanted.width() - roomLeft, roomRight);
 }
 
 bool frameKnown(const QWidget& window) {
@@ -172,12 +178,12 @@ void placeBeside(QWidget& window, QWidget& mainWindow) {
         window.minimumSizeHint().expandedTo(window.minimumSize()).grownBy(margins);
     QRect mainFrame = mainWindow.frameGeometry();
     // The grid stays in sight: the main window makes room where the screen has it.
-    if (const int shift = mainShift(smallest, mainFrame, available)) {
+    const QSize wanted = window.size().grownBy(margins);
+    if (const int shift = mainShift(wanted, smallest, mainFrame, available)) {
         mainWindow.move(mainWindow.pos() + QPoint(shift, 0));
         mainFrame.translate(shift, 0);
     }
-    setFrame(window, frameBeside(window.size().grownBy(margins), smallest, mainFrame, available),
-             margins, available);
+    setFrame(window, frameBeside(wanted, smallest, mainFrame, available), margins, available);
 }
 
 } // namespace glyvern

@@ -28,10 +28,12 @@ QRect frameBeside(QSize size, QSize minimum, const QRect& mainFrame, const QRect
 // has no frame to report; the frame of mainWindow, already on screen, stands in for its own.
 void keepOnScreen(QWidget& window, const QWidget& mainWindow);
 
-// How far mainFrame moves across (negative: left) so that a window of at least minimum fits
-// beside it on available: where neither side has the room but the screen is wide enough for
-// both. 0 when it fits already or cannot.
-int mainShift(QSize minimum, const QRect& mainFrame, const QRect& available);
+// How far mainFrame moves across (negative: left) so that a window that wants a frame of size
+// wanted, and needs at least minimum, has the room beside it: towards the side with less room,
+// as far as the window wants or as that side allows, so that the grid stays in sight and the
+// window is narrowed as little as the screen allows. 0 when it fits already, or when the screen
+// cannot hold the main window and even the minimum side by side.
+int mainShift(QSize wanted, QSize minimum, const QRect& mainFrame, const QRect& available);
 
 // Whether the window manager has framed window yet (never, where there is none).
 bool frameKnown(const QWidget& window);

@@ -390,6 +390,41 @@ class ToolWindowTest(WindowTest):
         self.display.wait_window("Color Edit")
 
 
+def overlap(a, b):
+    """The area two x, y, width, height boxes share."""
+    width = min(a[0] + a[2], b[0] + b[2]) - max(a[0], b[0])
+    height = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
+    return max(width, 0) * max(height, 0)
+
+
+class ToolWindowBesideTest(WindowTest):
+    """A 1080p screen at 150 %, where the Glyph Editor is wider than the room beside the main
+    window: it opens there, narrowed, rather than over the grid."""
+    scale = 1.5
+    screen = (1920, 1080)
+
+    def test_the_glyph_editor_opens_beside_the_main_window_wholly_on_the_screen(self):
+        self.start_editor(self.font)
+        editor = self.open_glyph_editor()
+
+        def problem():
+            main, tool = self.display.frame(self.main), self.display.frame(editor)
+            if overlap(main, tool):
+                return "the editor %s covers %d px of the main window %s" % (
+                    tool, overlap(main, tool), main)
+            if overlap(tool, (0, 0) + self.screen) != tool[2] * tool[3]:
+                return "the editor %s runs off the %dx%d screen" % ((tool,) + self.screen)
+            return None
+
+        found = {}
+        try:
+            xdrive.wait_for(lambda: found.update(problem=problem()) or not found["problem"],
+                            "the editor placed beside the main window")
+        except xdrive.WaitTimeout:
+            self.fail(found["problem"])
+        self.await_fitted(editor, "in the room beside the main window")
+
+
 class SeveralFilesTest(WindowTest):
     screen = (1920, 1200)  # room for two main windows side by side
 

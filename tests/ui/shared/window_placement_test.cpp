@@ -86,20 +86,34 @@ TEST(FrameBeside, OpensRightOfTheMainWindowElseLeftElseOverIt) {
 TEST(MainShift, MakesRoomBesideTheMainWindowOnlyWhereTheScreenHasIt) {
     struct Case {
         const char* what;
+        QSize wanted;
         QSize minimum;
         QRect main;
         int expected;
     };
     const Case cases[] = {
-        {"room at the right already", {300, 200}, {100, 100, 500, 400}, 0},
-        {"room at the left already", {300, 200}, {700, 100, 500, 400}, 0},
-        {"centred: moved left just enough", {400, 200}, {340, 100, 600, 400}, -60},
-        {"room at the left exactly", {400, 200}, {400, 100, 600, 400}, 0},
-        {"more room at the left, not enough: moved right", {500, 200}, {400, 100, 600, 400}, 100},
-        {"the screen too narrow for both", {700, 200}, {340, 100, 600, 400}, 0},
+        {"room at the right already", {300, 200}, {200, 200}, {100, 100, 500, 400}, 0},
+        {"room at the left already", {300, 200}, {200, 200}, {700, 100, 500, 400}, 0},
+        {"centred: moved left just enough", {400, 200}, {200, 200}, {340, 100, 600, 400}, -60},
+        {"room at the left exactly", {400, 200}, {200, 200}, {400, 100, 600, 400}, 0},
+        {"more room at the left, not enough: moved right",
+         {500, 200},
+         {200, 200},
+         {400, 100, 600, 400},
+         100},
+        {"room enough for the minimum, not for the size: moved to the edge",
+         {900, 200},
+         {300, 200},
+         {340, 100, 600, 400},
+         -340},
+        {"the screen too narrow for even the minimum",
+         {800, 200},
+         {700, 200},
+         {340, 100, 600, 400},
+         0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(mainShift(c.minimum, c.main, Screen), c.expected) << c.what;
+        EXPECT_EQ(mainShift(c.wanted, c.minimum, c.main, Screen), c.expected) << c.what;
 }
 
 TEST(FittedFrame, MovesAndShrinksAFrameOntoTheScreen) {
