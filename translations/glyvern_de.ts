@@ -1165,6 +1165,130 @@ speziell für Orlesks Projekt:</translation>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
+    <message>
+        <source>&amp;Open Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Glyphs</source>
+        <translation>&amp;Glyphen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Code page</source>
+        <translation>&amp;Codepage</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Save P&amp;NG</source>
+        <translation>&amp;PNG speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport set sheet...</source>
+        <translation>Satz als Sheet e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import set sheet...</source>
+        <translation>Satz aus Sheet i&amp;mportieren...</translation>
+    </message>
+    <message>
+        <source>Re&amp;nder set from font...</source>
+        <translation>Satz aus &amp;Schrift rendern...</translation>
+    </message>
+    <message>
+        <source>&amp;Shift...</source>
+        <translation>&amp;Verschieben...</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>&amp;Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>V&amp;ertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to ink</source>
+        <translation>Auf Inhalt &amp;zuschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Pad...</source>
+        <translation>&amp;Rand hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Same h&amp;eight...</source>
+        <translation>&amp;Gleiche Höhe...</translation>
+    </message>
+    <message>
+        <source>&amp;Outline...</source>
+        <translation>&amp;Kontur...</translation>
+    </message>
+    <message>
+        <source>Sha&amp;dow...</source>
+        <translation>&amp;Schatten...</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic...</source>
+        <translation>Kurs&amp;iv...</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ale...</source>
+        <translation>Sk&amp;alieren...</translation>
+    </message>
+    <message>
+        <source>Scale se&amp;t...</source>
+        <translation>Sa&amp;tz skalieren...</translation>
+    </message>
+    <message>
+        <source>&amp;White</source>
+        <translation>&amp;Weiß</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Schwarz</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Grau</translation>
+    </message>
+    <message>
+        <source>C&amp;heckerboard</source>
+        <translation>Sc&amp;hachbrett</translation>
+    </message>
+    <message>
+        <source>&amp;Custom...</source>
+        <translation>&amp;Eigene...</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Keep &amp;recovery data</source>
+        <translation>&amp;Wiederherstellungsdaten behalten</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreview</name>
@@ -1401,6 +1525,21 @@ speziell für Orlesks Projekt:</translation>
     <message>
         <source>The quick brown fox jumps over the lazy dog.</source>
         <translation>Zwölf Boxkämpfer jagen Viktor quer über den großen Sylter Deich.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSheetCell</name>
+    <message>
+        <source>Sheet cell size</source>
+        <translation>Zellengröße der Tafel</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
     </message>
 </context>
 <context>
@@ -1642,22 +1781,6 @@ speziell für Orlesks Projekt:</translation>
         <translation>Code %1 &apos;%2&apos;, %3 × %4</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Rückgängig: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Wiederholen</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Wiederholen: %1</translation>
-    </message>
-    <message>
         <source>%1 (code %2)</source>
         <comment>a glyph&apos;s character in quotes, then its character code</comment>
         <translation>%1 (Code %2)</translation>
@@ -1753,50 +1876,6 @@ speziell für Orlesks Projekt:</translation>
 <context>
     <name>glyvern::TfrmMain</name>
     <message>
-        <source>&amp;Shift...</source>
-        <translation>&amp;Verschieben...</translation>
-    </message>
-    <message>
-        <source>Flip &amp;horizontally</source>
-        <translation>&amp;Horizontal spiegeln</translation>
-    </message>
-    <message>
-        <source>Flip &amp;vertically</source>
-        <translation>V&amp;ertikal spiegeln</translation>
-    </message>
-    <message>
-        <source>&amp;Crop to ink</source>
-        <translation>Auf Inhalt &amp;zuschneiden</translation>
-    </message>
-    <message>
-        <source>&amp;Pad...</source>
-        <translation>&amp;Rand hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Same h&amp;eight...</source>
-        <translation>&amp;Gleiche Höhe...</translation>
-    </message>
-    <message>
-        <source>&amp;Outline...</source>
-        <translation>&amp;Kontur...</translation>
-    </message>
-    <message>
-        <source>Sha&amp;dow...</source>
-        <translation>&amp;Schatten...</translation>
-    </message>
-    <message>
-        <source>&amp;Bold</source>
-        <translation>&amp;Fett</translation>
-    </message>
-    <message>
-        <source>&amp;Italic...</source>
-        <translation>Kurs&amp;iv...</translation>
-    </message>
-    <message>
-        <source>Sc&amp;ale...</source>
-        <translation>Sk&amp;alieren...</translation>
-    </message>
-    <message>
         <source>Recovered changes</source>
         <translation>Wiederhergestellte Änderungen</translation>
     </message>
@@ -1847,10 +1926,6 @@ speziell für Orlesks Projekt:</translation>
 %1</translation>
     </message>
     <message>
-        <source>&amp;Open Recent</source>
-        <translation>&amp;Zuletzt geöffnet</translation>
-    </message>
-    <message>
         <source>&amp;Clear</source>
         <translation>&amp;Leeren</translation>
     </message>
@@ -1873,14 +1948,6 @@ speziell für Orlesks Projekt:</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>&amp;Glyphs</source>
-        <translation>&amp;Glyphen</translation>
-    </message>
-    <message>
-        <source>Scale se&amp;t...</source>
-        <translation>Sa&amp;tz skalieren...</translation>
     </message>
     <message>
         <source>%1 on %2</source>
@@ -1925,70 +1992,6 @@ speziell für Orlesks Projekt:</translation>
     <message>
         <source>Drop %1 pictures into %2 to %3</source>
         <translation>%1 Bilder in %2 bis %3 ablegen</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Background</source>
-        <translation>&amp;Hintergrund</translation>
-    </message>
-    <message>
-        <source>&amp;White</source>
-        <translation>&amp;Weiß</translation>
-    </message>
-    <message>
-        <source>&amp;Black</source>
-        <translation>&amp;Schwarz</translation>
-    </message>
-    <message>
-        <source>&amp;Grey</source>
-        <translation>&amp;Grau</translation>
-    </message>
-    <message>
-        <source>C&amp;heckerboard</source>
-        <translation>Sc&amp;hachbrett</translation>
-    </message>
-    <message>
-        <source>&amp;Custom...</source>
-        <translation>&amp;Eigene...</translation>
-    </message>
-    <message>
-        <source>&amp;Preview</source>
-        <translation>&amp;Vorschau</translation>
-    </message>
-    <message>
-        <source>Keep &amp;recovery data</source>
-        <translation>&amp;Wiederherstellungsdaten behalten</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Wiederholen</translation>
-    </message>
-    <message>
-        <source>Re&amp;nder set from font...</source>
-        <translation>Satz aus &amp;Schrift rendern...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit...</source>
-        <translation>&amp;Bearbeiten...</translation>
-    </message>
-    <message>
-        <source>Save P&amp;NG</source>
-        <translation>&amp;PNG speichern</translation>
-    </message>
-    <message>
-        <source>E&amp;xport set sheet...</source>
-        <translation>Satz als Sheet e&amp;xportieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Import set sheet...</source>
-        <translation>Satz aus Sheet i&amp;mportieren...</translation>
     </message>
     <message>
         <source>Save pictures into</source>
@@ -2069,25 +2072,9 @@ speziell für Orlesks Projekt:</translation>
         </translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Sprache</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Rückgängig: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Wiederholen: %1</translation>
-    </message>
-    <message>
         <source>%1[*] (%2) - %3</source>
         <comment>the file, its code page and the program</comment>
         <translation>%1[*] (%2) - %3</translation>
-    </message>
-    <message>
-        <source>&amp;Code page</source>
-        <translation>&amp;Codepage</translation>
     </message>
     <message>
         <source>%1 has changes that are not saved.</source>
@@ -2289,6 +2276,13 @@ speziell für Orlesks Projekt:</translation>
     </message>
 </context>
 <context>
+    <name>glyvern::TfrmSheetCell</name>
+    <message>
+        <source>At least %1 × %2 pixels: one more than the widest and the tallest glyph of this set.</source>
+        <translation>Mindestens %1 × %2 Pixel: eins mehr als die breiteste und die höchste Glyphe dieses Satzes.</translation>
+    </message>
+</context>
+<context>
     <name>glyvern::TfrmTransform</name>
     <message>
         <source>Shift</source>
@@ -2365,6 +2359,25 @@ speziell für Orlesks Projekt:</translation>
     <message>
         <source>Scale</source>
         <translation>Skalieren</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::UndoActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
 </context>
 </TS>

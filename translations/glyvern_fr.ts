@@ -1165,6 +1165,130 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
+    <message>
+        <source>&amp;Open Recent</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Glyphs</source>
+        <translation>&amp;Glyphes</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Fond</translation>
+    </message>
+    <message>
+        <source>&amp;Code page</source>
+        <translation>Page de &amp;codes</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Save P&amp;NG</source>
+        <translation>Enregistrer en &amp;PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport set sheet...</source>
+        <translation>E&amp;xporter la planche du jeu...</translation>
+    </message>
+    <message>
+        <source>&amp;Import set sheet...</source>
+        <translation>&amp;Importer une planche de jeu...</translation>
+    </message>
+    <message>
+        <source>Re&amp;nder set from font...</source>
+        <translation>&amp;Générer le jeu depuis une police...</translation>
+    </message>
+    <message>
+        <source>&amp;Shift...</source>
+        <translation>&amp;Décaler...</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>Retourner &amp;horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>Retourner &amp;verticalement</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to ink</source>
+        <translation>&amp;Rogner au contenu</translation>
+    </message>
+    <message>
+        <source>&amp;Pad...</source>
+        <translation>Ajouter des &amp;marges...</translation>
+    </message>
+    <message>
+        <source>Same h&amp;eight...</source>
+        <translation>Même haut&amp;eur...</translation>
+    </message>
+    <message>
+        <source>&amp;Outline...</source>
+        <translation>&amp;Contour...</translation>
+    </message>
+    <message>
+        <source>Sha&amp;dow...</source>
+        <translation>&amp;Ombre...</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Gras</translation>
+    </message>
+    <message>
+        <source>&amp;Italic...</source>
+        <translation>&amp;Italique...</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ale...</source>
+        <translation>&amp;Agrandir...</translation>
+    </message>
+    <message>
+        <source>Scale se&amp;t...</source>
+        <translation>Agrandir le &amp;jeu...</translation>
+    </message>
+    <message>
+        <source>&amp;White</source>
+        <translation>&amp;Blanc</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Noir</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Gris</translation>
+    </message>
+    <message>
+        <source>C&amp;heckerboard</source>
+        <translation>&amp;Damier</translation>
+    </message>
+    <message>
+        <source>&amp;Custom...</source>
+        <translation>&amp;Personnalisé...</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Keep &amp;recovery data</source>
+        <translation>Conserver les données de &amp;récupération</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreview</name>
@@ -1401,6 +1525,21 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message>
         <source>The quick brown fox jumps over the lazy dog.</source>
         <translation>Portez ce vieux whisky au juge blond qui fume.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSheetCell</name>
+    <message>
+        <source>Sheet cell size</source>
+        <translation>Taille des cases de la planche</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1642,22 +1781,6 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <translation>Code %1 « %2 », %3 × %4</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
-    </message>
-    <message>
         <source>%1 (code %2)</source>
         <comment>a glyph&apos;s character in quotes, then its character code</comment>
         <translation>%1 (code %2)</translation>
@@ -1753,50 +1876,6 @@ spécialement pour le projet d&apos;Orlesk :</translation>
 <context>
     <name>glyvern::TfrmMain</name>
     <message>
-        <source>&amp;Shift...</source>
-        <translation>&amp;Décaler...</translation>
-    </message>
-    <message>
-        <source>Flip &amp;horizontally</source>
-        <translation>Retourner &amp;horizontalement</translation>
-    </message>
-    <message>
-        <source>Flip &amp;vertically</source>
-        <translation>Retourner &amp;verticalement</translation>
-    </message>
-    <message>
-        <source>&amp;Crop to ink</source>
-        <translation>&amp;Rogner au contenu</translation>
-    </message>
-    <message>
-        <source>&amp;Pad...</source>
-        <translation>Ajouter des &amp;marges...</translation>
-    </message>
-    <message>
-        <source>Same h&amp;eight...</source>
-        <translation>Même haut&amp;eur...</translation>
-    </message>
-    <message>
-        <source>&amp;Outline...</source>
-        <translation>&amp;Contour...</translation>
-    </message>
-    <message>
-        <source>Sha&amp;dow...</source>
-        <translation>&amp;Ombre...</translation>
-    </message>
-    <message>
-        <source>&amp;Bold</source>
-        <translation>&amp;Gras</translation>
-    </message>
-    <message>
-        <source>&amp;Italic...</source>
-        <translation>&amp;Italique...</translation>
-    </message>
-    <message>
-        <source>Sc&amp;ale...</source>
-        <translation>&amp;Agrandir...</translation>
-    </message>
-    <message>
         <source>Recovered changes</source>
         <translation>Modifications récupérées</translation>
     </message>
@@ -1847,10 +1926,6 @@ spécialement pour le projet d&apos;Orlesk :</translation>
 %1</translation>
     </message>
     <message>
-        <source>&amp;Open Recent</source>
-        <translation>Fichiers &amp;récents</translation>
-    </message>
-    <message>
         <source>&amp;Clear</source>
         <translation>&amp;Effacer la liste</translation>
     </message>
@@ -1873,14 +1948,6 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;Glyphs</source>
-        <translation>&amp;Glyphes</translation>
-    </message>
-    <message>
-        <source>Scale se&amp;t...</source>
-        <translation>Agrandir le &amp;jeu...</translation>
     </message>
     <message>
         <source>%1 on %2</source>
@@ -1925,70 +1992,6 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message>
         <source>Drop %1 pictures into %2 to %3</source>
         <translation>Déposer %1 images dans %2 à %3</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-        <source>&amp;Background</source>
-        <translation>&amp;Fond</translation>
-    </message>
-    <message>
-        <source>&amp;White</source>
-        <translation>&amp;Blanc</translation>
-    </message>
-    <message>
-        <source>&amp;Black</source>
-        <translation>&amp;Noir</translation>
-    </message>
-    <message>
-        <source>&amp;Grey</source>
-        <translation>&amp;Gris</translation>
-    </message>
-    <message>
-        <source>C&amp;heckerboard</source>
-        <translation>&amp;Damier</translation>
-    </message>
-    <message>
-        <source>&amp;Custom...</source>
-        <translation>&amp;Personnalisé...</translation>
-    </message>
-    <message>
-        <source>&amp;Preview</source>
-        <translation>&amp;Aperçu</translation>
-    </message>
-    <message>
-        <source>Keep &amp;recovery data</source>
-        <translation>Conserver les données de &amp;récupération</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
-        <source>Re&amp;nder set from font...</source>
-        <translation>&amp;Générer le jeu depuis une police...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit...</source>
-        <translation>&amp;Modifier...</translation>
-    </message>
-    <message>
-        <source>Save P&amp;NG</source>
-        <translation>Enregistrer en &amp;PNG</translation>
-    </message>
-    <message>
-        <source>E&amp;xport set sheet...</source>
-        <translation>E&amp;xporter la planche du jeu...</translation>
-    </message>
-    <message>
-        <source>&amp;Import set sheet...</source>
-        <translation>&amp;Importer une planche de jeu...</translation>
     </message>
     <message>
         <source>Save pictures into</source>
@@ -2069,25 +2072,9 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         </translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Langue</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
-    </message>
-    <message>
         <source>%1[*] (%2) - %3</source>
         <comment>the file, its code page and the program</comment>
         <translation>%1[*] (%2) - %3</translation>
-    </message>
-    <message>
-        <source>&amp;Code page</source>
-        <translation>Page de &amp;codes</translation>
     </message>
     <message>
         <source>%1 has changes that are not saved.</source>
@@ -2289,6 +2276,13 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
 </context>
 <context>
+    <name>glyvern::TfrmSheetCell</name>
+    <message>
+        <source>At least %1 × %2 pixels: one more than the widest and the tallest glyph of this set.</source>
+        <translation>Au moins %1 × %2 pixels&#xa0;: un de plus que le glyphe le plus large et le plus haut de ce jeu.</translation>
+    </message>
+</context>
+<context>
     <name>glyvern::TfrmTransform</name>
     <message>
         <source>Shift</source>
@@ -2365,6 +2359,25 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message>
         <source>Scale</source>
         <translation>Agrandir</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::UndoActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
 </context>
 </TS>

@@ -1166,6 +1166,130 @@ specjalnie dla projektu Orleska:</translation>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
+    <message>
+        <source>&amp;Open Recent</source>
+        <translation>Ostatnie &amp;pliki</translation>
+    </message>
+    <message>
+        <source>&amp;Glyphs</source>
+        <translation>&amp;Glify</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Tło</translation>
+    </message>
+    <message>
+        <source>&amp;Code page</source>
+        <translation>Strona &amp;kodowa</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Język</translation>
+    </message>
+    <message>
+        <source>Save P&amp;NG</source>
+        <translation>Zapisz P&amp;NG</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Edytuj...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport set sheet...</source>
+        <translation>&amp;Eksportuj arkusz zestawu...</translation>
+    </message>
+    <message>
+        <source>&amp;Import set sheet...</source>
+        <translation>&amp;Importuj arkusz zestawu...</translation>
+    </message>
+    <message>
+        <source>Re&amp;nder set from font...</source>
+        <translation>&amp;Renderuj zestaw z czcionki...</translation>
+    </message>
+    <message>
+        <source>&amp;Shift...</source>
+        <translation>P&amp;rzesuń...</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>Odbij &amp;poziomo</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>Odbij p&amp;ionowo</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to ink</source>
+        <translation>Przy&amp;tnij do zawartości</translation>
+    </message>
+    <message>
+        <source>&amp;Pad...</source>
+        <translation>Dodaj &amp;margines...</translation>
+    </message>
+    <message>
+        <source>Same h&amp;eight...</source>
+        <translation>&amp;Wyrównaj wysokość...</translation>
+    </message>
+    <message>
+        <source>&amp;Outline...</source>
+        <translation>&amp;Obrysuj...</translation>
+    </message>
+    <message>
+        <source>Sha&amp;dow...</source>
+        <translation>Dodaj &amp;cień...</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>Pogru&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;Italic...</source>
+        <translation>Pochy&amp;l...</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ale...</source>
+        <translation>&amp;Skaluj...</translation>
+    </message>
+    <message>
+        <source>Scale se&amp;t...</source>
+        <translation>Skaluj &amp;zestaw...</translation>
+    </message>
+    <message>
+        <source>&amp;White</source>
+        <translation>&amp;Białe</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Czarne</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Szare</translation>
+    </message>
+    <message>
+        <source>C&amp;heckerboard</source>
+        <translation>Szac&amp;hownica</translation>
+    </message>
+    <message>
+        <source>&amp;Custom...</source>
+        <translation>&amp;Własne...</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Podgląd</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Keep &amp;recovery data</source>
+        <translation>Zachowuj dane do od&amp;zyskania</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreview</name>
@@ -1402,6 +1526,21 @@ specjalnie dla projektu Orleska:</translation>
     <message>
         <source>The quick brown fox jumps over the lazy dog.</source>
         <translation>Pchnac w te lodz jeza lub osm skrzyn fig.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSheetCell</name>
+    <message>
+        <source>Sheet cell size</source>
+        <translation>Rozmiar komórki arkusza</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Szerokość:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Wysokość:</translation>
     </message>
 </context>
 <context>
@@ -1643,22 +1782,6 @@ specjalnie dla projektu Orleska:</translation>
         <translation>Kod %1 &apos;%2&apos;, %3 × %4</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Cofnij</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Cofnij: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Ponów</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Ponów: %1</translation>
-    </message>
-    <message>
         <source>%1 (code %2)</source>
         <comment>a glyph&apos;s character in quotes, then its character code</comment>
         <translation>%1 (kod %2)</translation>
@@ -1760,50 +1883,6 @@ specjalnie dla projektu Orleska:</translation>
 <context>
     <name>glyvern::TfrmMain</name>
     <message>
-        <source>&amp;Shift...</source>
-        <translation>P&amp;rzesuń...</translation>
-    </message>
-    <message>
-        <source>Flip &amp;horizontally</source>
-        <translation>Odbij &amp;poziomo</translation>
-    </message>
-    <message>
-        <source>Flip &amp;vertically</source>
-        <translation>Odbij p&amp;ionowo</translation>
-    </message>
-    <message>
-        <source>&amp;Crop to ink</source>
-        <translation>Przy&amp;tnij do zawartości</translation>
-    </message>
-    <message>
-        <source>&amp;Pad...</source>
-        <translation>Dodaj &amp;margines...</translation>
-    </message>
-    <message>
-        <source>Same h&amp;eight...</source>
-        <translation>&amp;Wyrównaj wysokość...</translation>
-    </message>
-    <message>
-        <source>&amp;Outline...</source>
-        <translation>&amp;Obrysuj...</translation>
-    </message>
-    <message>
-        <source>Sha&amp;dow...</source>
-        <translation>Dodaj &amp;cień...</translation>
-    </message>
-    <message>
-        <source>&amp;Bold</source>
-        <translation>Pogru&amp;b</translation>
-    </message>
-    <message>
-        <source>&amp;Italic...</source>
-        <translation>Pochy&amp;l...</translation>
-    </message>
-    <message>
-        <source>Sc&amp;ale...</source>
-        <translation>&amp;Skaluj...</translation>
-    </message>
-    <message>
         <source>Recovered changes</source>
         <translation>Odzyskane zmiany</translation>
     </message>
@@ -1854,10 +1933,6 @@ specjalnie dla projektu Orleska:</translation>
 %1</translation>
     </message>
     <message>
-        <source>&amp;Open Recent</source>
-        <translation>Ostatnie &amp;pliki</translation>
-    </message>
-    <message>
         <source>&amp;Clear</source>
         <translation>&amp;Wyczyść</translation>
     </message>
@@ -1880,14 +1955,6 @@ specjalnie dla projektu Orleska:</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>&amp;Glyphs</source>
-        <translation>&amp;Glify</translation>
-    </message>
-    <message>
-        <source>Scale se&amp;t...</source>
-        <translation>Skaluj &amp;zestaw...</translation>
     </message>
     <message>
         <source>%1 on %2</source>
@@ -1932,70 +1999,6 @@ specjalnie dla projektu Orleska:</translation>
     <message>
         <source>Drop %1 pictures into %2 to %3</source>
         <translation>Upuszczenie obrazów (%1) na %2–%3</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Widok</translation>
-    </message>
-    <message>
-        <source>&amp;Background</source>
-        <translation>&amp;Tło</translation>
-    </message>
-    <message>
-        <source>&amp;White</source>
-        <translation>&amp;Białe</translation>
-    </message>
-    <message>
-        <source>&amp;Black</source>
-        <translation>&amp;Czarne</translation>
-    </message>
-    <message>
-        <source>&amp;Grey</source>
-        <translation>&amp;Szare</translation>
-    </message>
-    <message>
-        <source>C&amp;heckerboard</source>
-        <translation>Szac&amp;hownica</translation>
-    </message>
-    <message>
-        <source>&amp;Custom...</source>
-        <translation>&amp;Własne...</translation>
-    </message>
-    <message>
-        <source>&amp;Preview</source>
-        <translation>&amp;Podgląd</translation>
-    </message>
-    <message>
-        <source>Keep &amp;recovery data</source>
-        <translation>Zachowuj dane do od&amp;zyskania</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Cofnij</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Ponów</translation>
-    </message>
-    <message>
-        <source>Re&amp;nder set from font...</source>
-        <translation>&amp;Renderuj zestaw z czcionki...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit...</source>
-        <translation>&amp;Edytuj...</translation>
-    </message>
-    <message>
-        <source>Save P&amp;NG</source>
-        <translation>Zapisz P&amp;NG</translation>
-    </message>
-    <message>
-        <source>E&amp;xport set sheet...</source>
-        <translation>&amp;Eksportuj arkusz zestawu...</translation>
-    </message>
-    <message>
-        <source>&amp;Import set sheet...</source>
-        <translation>&amp;Importuj arkusz zestawu...</translation>
     </message>
     <message>
         <source>Save pictures into</source>
@@ -2083,25 +2086,9 @@ specjalnie dla projektu Orleska:</translation>
         </translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Język</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Cofnij: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Ponów: %1</translation>
-    </message>
-    <message>
         <source>%1[*] (%2) - %3</source>
         <comment>the file, its code page and the program</comment>
         <translation>%1[*] (%2) - %3</translation>
-    </message>
-    <message>
-        <source>&amp;Code page</source>
-        <translation>Strona &amp;kodowa</translation>
     </message>
     <message>
         <source>%1 has changes that are not saved.</source>
@@ -2306,6 +2293,13 @@ specjalnie dla projektu Orleska:</translation>
     </message>
 </context>
 <context>
+    <name>glyvern::TfrmSheetCell</name>
+    <message>
+        <source>At least %1 × %2 pixels: one more than the widest and the tallest glyph of this set.</source>
+        <translation>Co najmniej %1 × %2 pikseli: o jeden więcej niż najszerszy i najwyższy glif tego zestawu.</translation>
+    </message>
+</context>
+<context>
     <name>glyvern::TfrmTransform</name>
     <message>
         <source>Shift</source>
@@ -2382,6 +2376,25 @@ specjalnie dla projektu Orleska:</translation>
     <message>
         <source>Scale</source>
         <translation>Skalowanie</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::UndoActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ponów: %1</translation>
     </message>
 </context>
 </TS>

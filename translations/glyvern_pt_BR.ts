@@ -1165,6 +1165,130 @@ especial para o projeto de Orlesk:</translation>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
+    <message>
+        <source>&amp;Open Recent</source>
+        <translation>Abrir r&amp;ecente</translation>
+    </message>
+    <message>
+        <source>&amp;Glyphs</source>
+        <translation>&amp;Glifos</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Fundo</translation>
+    </message>
+    <message>
+        <source>&amp;Code page</source>
+        <translation>Página de &amp;código</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Save P&amp;NG</source>
+        <translation>Salvar P&amp;NG</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport set sheet...</source>
+        <translation>E&amp;xportar folha do conjunto...</translation>
+    </message>
+    <message>
+        <source>&amp;Import set sheet...</source>
+        <translation>&amp;Importar folha do conjunto...</translation>
+    </message>
+    <message>
+        <source>Re&amp;nder set from font...</source>
+        <translation>Renderi&amp;zar conjunto de uma fonte...</translation>
+    </message>
+    <message>
+        <source>&amp;Shift...</source>
+        <translation>&amp;Deslocar...</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>Espelhar &amp;horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>Espelhar &amp;verticalmente</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to ink</source>
+        <translation>&amp;Cortar ao conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;Pad...</source>
+        <translation>&amp;Margens...</translation>
+    </message>
+    <message>
+        <source>Same h&amp;eight...</source>
+        <translation>Mesma &amp;altura...</translation>
+    </message>
+    <message>
+        <source>&amp;Outline...</source>
+        <translation>C&amp;ontorno...</translation>
+    </message>
+    <message>
+        <source>Sha&amp;dow...</source>
+        <translation>&amp;Sombra...</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Negrito</translation>
+    </message>
+    <message>
+        <source>&amp;Italic...</source>
+        <translation>&amp;Itálico...</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ale...</source>
+        <translation>&amp;Escalar...</translation>
+    </message>
+    <message>
+        <source>Scale se&amp;t...</source>
+        <translation>Escalar conjun&amp;to...</translation>
+    </message>
+    <message>
+        <source>&amp;White</source>
+        <translation>&amp;Branco</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Preto</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Cinza</translation>
+    </message>
+    <message>
+        <source>C&amp;heckerboard</source>
+        <translation>&amp;Xadrez</translation>
+    </message>
+    <message>
+        <source>&amp;Custom...</source>
+        <translation>Pe&amp;rsonalizado...</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>Pré-&amp;visualização</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Keep &amp;recovery data</source>
+        <translation>Manter dados de &amp;recuperação</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreview</name>
@@ -1401,6 +1525,21 @@ especial para o projeto de Orlesk:</translation>
     <message>
         <source>The quick brown fox jumps over the lazy dog.</source>
         <translation>Um pequeno jabuti xereta viu dez cegonhas felizes.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSheetCell</name>
+    <message>
+        <source>Sheet cell size</source>
+        <translation>Tamanho da célula da folha</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largura:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Altura:</translation>
     </message>
 </context>
 <context>
@@ -1642,22 +1781,6 @@ especial para o projeto de Orlesk:</translation>
         <translation>Código %1 &apos;%2&apos;, %3 × %4</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Desfazer</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Desfazer %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Refazer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Refazer %1</translation>
-    </message>
-    <message>
         <source>%1 (code %2)</source>
         <comment>a glyph&apos;s character in quotes, then its character code</comment>
         <translation>%1 (código %2)</translation>
@@ -1753,50 +1876,6 @@ especial para o projeto de Orlesk:</translation>
 <context>
     <name>glyvern::TfrmMain</name>
     <message>
-        <source>&amp;Shift...</source>
-        <translation>&amp;Deslocar...</translation>
-    </message>
-    <message>
-        <source>Flip &amp;horizontally</source>
-        <translation>Espelhar &amp;horizontalmente</translation>
-    </message>
-    <message>
-        <source>Flip &amp;vertically</source>
-        <translation>Espelhar &amp;verticalmente</translation>
-    </message>
-    <message>
-        <source>&amp;Crop to ink</source>
-        <translation>&amp;Cortar ao conteúdo</translation>
-    </message>
-    <message>
-        <source>&amp;Pad...</source>
-        <translation>&amp;Margens...</translation>
-    </message>
-    <message>
-        <source>Same h&amp;eight...</source>
-        <translation>Mesma &amp;altura...</translation>
-    </message>
-    <message>
-        <source>&amp;Outline...</source>
-        <translation>C&amp;ontorno...</translation>
-    </message>
-    <message>
-        <source>Sha&amp;dow...</source>
-        <translation>&amp;Sombra...</translation>
-    </message>
-    <message>
-        <source>&amp;Bold</source>
-        <translation>&amp;Negrito</translation>
-    </message>
-    <message>
-        <source>&amp;Italic...</source>
-        <translation>&amp;Itálico...</translation>
-    </message>
-    <message>
-        <source>Sc&amp;ale...</source>
-        <translation>&amp;Escalar...</translation>
-    </message>
-    <message>
         <source>Recovered changes</source>
         <translation>Alterações recuperadas</translation>
     </message>
@@ -1847,10 +1926,6 @@ especial para o projeto de Orlesk:</translation>
 %1</translation>
     </message>
     <message>
-        <source>&amp;Open Recent</source>
-        <translation>Abrir r&amp;ecente</translation>
-    </message>
-    <message>
         <source>&amp;Clear</source>
         <translation>&amp;Limpar</translation>
     </message>
@@ -1873,14 +1948,6 @@ especial para o projeto de Orlesk:</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>&amp;Glyphs</source>
-        <translation>&amp;Glifos</translation>
-    </message>
-    <message>
-        <source>Scale se&amp;t...</source>
-        <translation>Escalar conjun&amp;to...</translation>
     </message>
     <message>
         <source>%1 on %2</source>
@@ -1925,70 +1992,6 @@ especial para o projeto de Orlesk:</translation>
     <message>
         <source>Drop %1 pictures into %2 to %3</source>
         <translation>Soltar %1 imagens em %2 a %3</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>E&amp;xibir</translation>
-    </message>
-    <message>
-        <source>&amp;Background</source>
-        <translation>&amp;Fundo</translation>
-    </message>
-    <message>
-        <source>&amp;White</source>
-        <translation>&amp;Branco</translation>
-    </message>
-    <message>
-        <source>&amp;Black</source>
-        <translation>&amp;Preto</translation>
-    </message>
-    <message>
-        <source>&amp;Grey</source>
-        <translation>&amp;Cinza</translation>
-    </message>
-    <message>
-        <source>C&amp;heckerboard</source>
-        <translation>&amp;Xadrez</translation>
-    </message>
-    <message>
-        <source>&amp;Custom...</source>
-        <translation>Pe&amp;rsonalizado...</translation>
-    </message>
-    <message>
-        <source>&amp;Preview</source>
-        <translation>Pré-&amp;visualização</translation>
-    </message>
-    <message>
-        <source>Keep &amp;recovery data</source>
-        <translation>Manter dados de &amp;recuperação</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Desfazer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Refazer</translation>
-    </message>
-    <message>
-        <source>Re&amp;nder set from font...</source>
-        <translation>Renderi&amp;zar conjunto de uma fonte...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit...</source>
-        <translation>&amp;Editar...</translation>
-    </message>
-    <message>
-        <source>Save P&amp;NG</source>
-        <translation>Salvar P&amp;NG</translation>
-    </message>
-    <message>
-        <source>E&amp;xport set sheet...</source>
-        <translation>E&amp;xportar folha do conjunto...</translation>
-    </message>
-    <message>
-        <source>&amp;Import set sheet...</source>
-        <translation>&amp;Importar folha do conjunto...</translation>
     </message>
     <message>
         <source>Save pictures into</source>
@@ -2069,25 +2072,9 @@ especial para o projeto de Orlesk:</translation>
         </translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Desfazer %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Refazer %1</translation>
-    </message>
-    <message>
         <source>%1[*] (%2) - %3</source>
         <comment>the file, its code page and the program</comment>
         <translation>%1[*] (%2) - %3</translation>
-    </message>
-    <message>
-        <source>&amp;Code page</source>
-        <translation>Página de &amp;código</translation>
     </message>
     <message>
         <source>%1 has changes that are not saved.</source>
@@ -2289,6 +2276,13 @@ especial para o projeto de Orlesk:</translation>
     </message>
 </context>
 <context>
+    <name>glyvern::TfrmSheetCell</name>
+    <message>
+        <source>At least %1 × %2 pixels: one more than the widest and the tallest glyph of this set.</source>
+        <translation>No mínimo %1 × %2 pixels: um a mais que o glifo mais largo e o mais alto deste conjunto.</translation>
+    </message>
+</context>
+<context>
     <name>glyvern::TfrmTransform</name>
     <message>
         <source>Shift</source>
@@ -2365,6 +2359,25 @@ especial para o projeto de Orlesk:</translation>
     <message>
         <source>Scale</source>
         <translation>Escalar</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::UndoActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer %1</translation>
     </message>
 </context>
 </TS>

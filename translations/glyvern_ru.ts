@@ -1166,6 +1166,130 @@ special for Orlesk`s project:</source>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
+    <message>
+        <source>&amp;Open Recent</source>
+        <translation>Недавние &amp;файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Glyphs</source>
+        <translation>&amp;Глифы</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Фон</translation>
+    </message>
+    <message>
+        <source>&amp;Code page</source>
+        <translation>&amp;Кодовая страница</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>Save P&amp;NG</source>
+        <translation>Сохранить P&amp;NG</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Изменить...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport set sheet...</source>
+        <translation>&amp;Экспорт листа набора...</translation>
+    </message>
+    <message>
+        <source>&amp;Import set sheet...</source>
+        <translation>&amp;Импорт листа набора...</translation>
+    </message>
+    <message>
+        <source>Re&amp;nder set from font...</source>
+        <translation>Создать набор из &amp;шрифта...</translation>
+    </message>
+    <message>
+        <source>&amp;Shift...</source>
+        <translation>&amp;Сдвиг...</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>Отразить по &amp;горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>Отразить по &amp;вертикали</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to ink</source>
+        <translation>&amp;Обрезать пустые края</translation>
+    </message>
+    <message>
+        <source>&amp;Pad...</source>
+        <translation>&amp;Добавить поля...</translation>
+    </message>
+    <message>
+        <source>Same h&amp;eight...</source>
+        <translation>Одинаковая в&amp;ысота...</translation>
+    </message>
+    <message>
+        <source>&amp;Outline...</source>
+        <translation>О&amp;бводка...</translation>
+    </message>
+    <message>
+        <source>Sha&amp;dow...</source>
+        <translation>&amp;Тень...</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Жирный</translation>
+    </message>
+    <message>
+        <source>&amp;Italic...</source>
+        <translation>&amp;Курсив...</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ale...</source>
+        <translation>&amp;Масштаб...</translation>
+    </message>
+    <message>
+        <source>Scale se&amp;t...</source>
+        <translation>Масштаб &amp;набора...</translation>
+    </message>
+    <message>
+        <source>&amp;White</source>
+        <translation>&amp;Белый</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Чёрный</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Серый</translation>
+    </message>
+    <message>
+        <source>C&amp;heckerboard</source>
+        <translation>&amp;Шахматный</translation>
+    </message>
+    <message>
+        <source>&amp;Custom...</source>
+        <translation>&amp;Другой...</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Предпросмотр</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Keep &amp;recovery data</source>
+        <translation>&amp;Хранить данные восстановления</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreview</name>
@@ -1402,6 +1526,21 @@ special for Orlesk`s project:</source>
     <message>
         <source>The quick brown fox jumps over the lazy dog.</source>
         <translation>The quick brown fox jumps over the lazy dog.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSheetCell</name>
+    <message>
+        <source>Sheet cell size</source>
+        <translation>Размер ячейки листа</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ширина:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Высота:</translation>
     </message>
 </context>
 <context>
@@ -1643,22 +1782,6 @@ special for Orlesk`s project:</source>
         <translation>Код %1 &apos;%2&apos;, %3 × %4</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Отменить</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Отменить %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Повторить</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Повторить %1</translation>
-    </message>
-    <message>
         <source>%1 (code %2)</source>
         <comment>a glyph&apos;s character in quotes, then its character code</comment>
         <translation>%1 (код %2)</translation>
@@ -1760,50 +1883,6 @@ special for Orlesk`s project:</source>
 <context>
     <name>glyvern::TfrmMain</name>
     <message>
-        <source>&amp;Shift...</source>
-        <translation>&amp;Сдвиг...</translation>
-    </message>
-    <message>
-        <source>Flip &amp;horizontally</source>
-        <translation>Отразить по &amp;горизонтали</translation>
-    </message>
-    <message>
-        <source>Flip &amp;vertically</source>
-        <translation>Отразить по &amp;вертикали</translation>
-    </message>
-    <message>
-        <source>&amp;Crop to ink</source>
-        <translation>&amp;Обрезать пустые края</translation>
-    </message>
-    <message>
-        <source>&amp;Pad...</source>
-        <translation>&amp;Добавить поля...</translation>
-    </message>
-    <message>
-        <source>Same h&amp;eight...</source>
-        <translation>Одинаковая в&amp;ысота...</translation>
-    </message>
-    <message>
-        <source>&amp;Outline...</source>
-        <translation>О&amp;бводка...</translation>
-    </message>
-    <message>
-        <source>Sha&amp;dow...</source>
-        <translation>&amp;Тень...</translation>
-    </message>
-    <message>
-        <source>&amp;Bold</source>
-        <translation>&amp;Жирный</translation>
-    </message>
-    <message>
-        <source>&amp;Italic...</source>
-        <translation>&amp;Курсив...</translation>
-    </message>
-    <message>
-        <source>Sc&amp;ale...</source>
-        <translation>&amp;Масштаб...</translation>
-    </message>
-    <message>
         <source>Recovered changes</source>
         <translation>восстановленные изменения</translation>
     </message>
@@ -1854,10 +1933,6 @@ special for Orlesk`s project:</source>
 %1</translation>
     </message>
     <message>
-        <source>&amp;Open Recent</source>
-        <translation>Недавние &amp;файлы</translation>
-    </message>
-    <message>
         <source>&amp;Clear</source>
         <translation>&amp;Очистить</translation>
     </message>
@@ -1880,14 +1955,6 @@ special for Orlesk`s project:</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>&amp;Glyphs</source>
-        <translation>&amp;Глифы</translation>
-    </message>
-    <message>
-        <source>Scale se&amp;t...</source>
-        <translation>Масштаб &amp;набора...</translation>
     </message>
     <message>
         <source>%1 on %2</source>
@@ -1932,70 +1999,6 @@ special for Orlesk`s project:</source>
     <message>
         <source>Drop %1 pictures into %2 to %3</source>
         <translation>перетаскивание изображений (%1) в %2–%3</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Вид</translation>
-    </message>
-    <message>
-        <source>&amp;Background</source>
-        <translation>&amp;Фон</translation>
-    </message>
-    <message>
-        <source>&amp;White</source>
-        <translation>&amp;Белый</translation>
-    </message>
-    <message>
-        <source>&amp;Black</source>
-        <translation>&amp;Чёрный</translation>
-    </message>
-    <message>
-        <source>&amp;Grey</source>
-        <translation>&amp;Серый</translation>
-    </message>
-    <message>
-        <source>C&amp;heckerboard</source>
-        <translation>&amp;Шахматный</translation>
-    </message>
-    <message>
-        <source>&amp;Custom...</source>
-        <translation>&amp;Другой...</translation>
-    </message>
-    <message>
-        <source>&amp;Preview</source>
-        <translation>&amp;Предпросмотр</translation>
-    </message>
-    <message>
-        <source>Keep &amp;recovery data</source>
-        <translation>&amp;Хранить данные восстановления</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Отменить</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Повторить</translation>
-    </message>
-    <message>
-        <source>Re&amp;nder set from font...</source>
-        <translation>Создать набор из &amp;шрифта...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit...</source>
-        <translation>&amp;Изменить...</translation>
-    </message>
-    <message>
-        <source>Save P&amp;NG</source>
-        <translation>Сохранить P&amp;NG</translation>
-    </message>
-    <message>
-        <source>E&amp;xport set sheet...</source>
-        <translation>&amp;Экспорт листа набора...</translation>
-    </message>
-    <message>
-        <source>&amp;Import set sheet...</source>
-        <translation>&amp;Импорт листа набора...</translation>
     </message>
     <message>
         <source>Save pictures into</source>
@@ -2083,25 +2086,9 @@ special for Orlesk`s project:</source>
         </translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Язык</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Отменить %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Повторить %1</translation>
-    </message>
-    <message>
         <source>%1[*] (%2) - %3</source>
         <comment>the file, its code page and the program</comment>
         <translation>%1[*] (%2) - %3</translation>
-    </message>
-    <message>
-        <source>&amp;Code page</source>
-        <translation>&amp;Кодовая страница</translation>
     </message>
     <message>
         <source>%1 has changes that are not saved.</source>
@@ -2306,6 +2293,13 @@ special for Orlesk`s project:</source>
     </message>
 </context>
 <context>
+    <name>glyvern::TfrmSheetCell</name>
+    <message>
+        <source>At least %1 × %2 pixels: one more than the widest and the tallest glyph of this set.</source>
+        <translation>Не меньше %1 × %2 пикселей: на один больше самого широкого и самого высокого глифа этого набора.</translation>
+    </message>
+</context>
+<context>
     <name>glyvern::TfrmTransform</name>
     <message>
         <source>Shift</source>
@@ -2382,6 +2376,25 @@ special for Orlesk`s project:</source>
     <message>
         <source>Scale</source>
         <translation>Масштаб</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::UndoActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить %1</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
-#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -103,10 +102,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     ui->btnPAint->setIconSize(QSize(20, 20));
 
     // The glyph grid and its menu.
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    PopupMenu->addAction(ui->SaveBMP);
-    PopupMenu->addAction(ui->LoadBMP);
+    buildPopupMenu();
     connectHandler(ui->SaveBMP, &QAction::triggered, this, &TfrmMain::SaveBMPClick);
     connectHandler(ui->LoadBMP, &QAction::triggered, this, &TfrmMain::LoadBMPClick);
     connect(ui->FontGrid, &DrawGrid::drawCell, this,
@@ -133,7 +129,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     }
     buildPictureCommands();
     buildGlyphEditorCommands();
-    buildGlyphsMenu(); // last, so that it ends the glyph menu too
+    buildGlyphsMenu();
 
     // The window follows the document.
     connect(&Document, &FontDocument::fileLoaded, this, &TfrmMain::fileLoaded);

@@ -79,6 +79,8 @@ public:
     std::unique_ptr<DocumentRecovery> Recovery;
 
     // The form's controls and actions under their form names (ui->FontNum, ui->miSave ...).
+    // The menus and actions below that are the form's (RecentMenu, ViewMenu, EditGlyph ...) are
+    // the same objects under the names the window has always had.
     std::unique_ptr<Ui::TfrmMain> ui;
     // The two file dialogs live as long as the window, so each keeps its filter, folder and last
     // name from one command to the next. Qt's own dialogs on Linux, Explorer's on Windows (see
@@ -86,8 +88,9 @@ public:
     // a file dialog costs more than the rest of the window, and start-up should not wait for it.
     QFileDialog& OpenDialog();
     QFileDialog& SaveDialog();
-    // The glyph menu (Save BMP, Load BMP, then Cut, Copy, Paste and Delete). Not the grid's
-    // context menu: a right click, Shift+F10 or the Menu key opens it once a font is loaded.
+    // The glyph menu (Save BMP, Save PNG, Load BMP, then Cut, Copy, Paste and Delete, Glyphs and
+    // Edit...). Not the grid's context menu: a right click, Shift+F10 or the Menu key opens it
+    // once a font is loaded.
     QMenu* PopupMenu = nullptr;
 
     // The glyph index of the grid's selection (its focus cell), 0 to 223.
@@ -167,7 +170,8 @@ public:
     void SavePNGClick();
     // File > Export set sheet...: the current set as one sheet picture (see fonts/glyph_sheet.h)
     // chosen in SaveDialog, PNG unless the name ends in ".bmp" (".png" added to a name without
-    // an extension). Changes nothing in the font.
+    // an extension), with cells of the size then chosen in the sheet cell dialog (the last
+    // choice proposed, never less than the set takes). Changes nothing in the font.
     void miExportSheetClick();
     // File > Import set sheet...: replaces the current set's glyphs with a sheet's, chosen in
     // OpenDialog, as one undo step; a sheet that cannot be read or does not fit changes nothing.
@@ -279,6 +283,7 @@ private:
     QString chooseFontFile();
     void executeSave();
     void buildEditMenu();
+    void buildPopupMenu();
     void buildRecentMenu();
     void buildViewMenu();
     void buildLanguageMenu();

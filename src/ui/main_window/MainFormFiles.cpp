@@ -112,10 +112,7 @@ void TfrmMain::rememberFontFile(const QString& path) {
 }
 
 void TfrmMain::buildRecentMenu() {
-    RecentMenu = new QMenu(this);
-    codeTexts_.add([this] { RecentMenu->setTitle(tr("&Open Recent")); });
-    RecentMenu->setObjectName(QStringLiteral("miOpenRecent"));
-    ui->miFile->insertMenu(ui->miSave, RecentMenu);
+    RecentMenu = ui->miOpenRecent;
     connect(RecentMenu, &QMenu::aboutToShow, this, &TfrmMain::fillRecentMenu);
     fillRecentMenu();
 }

@@ -12,73 +12,34 @@
 #include "ui_MainForm.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 
 namespace glyvern {
 
-namespace {
-
-using Kind = GlyphOperation::Kind;
-
-struct GlyphCommand {
-    const char* name;
-    const char* text;
-    Kind kind;
-    bool asks; // opens the transform dialog for its values
-};
-
-// In the menu's order; nullptr names a separator.
-const GlyphCommand Commands[] = {
-    {"miShiftGlyphs", QT_TRANSLATE_NOOP("glyvern::TfrmMain", "&Shift..."), Kind::Shift, true},
-    {"miFlipH", QT_TRANSLATE_NOOP("glyvern::TfrmMain", "Flip &horizontally"), Kind::FlipH, false},
-    {"miFlipV", QT_TRANSLATE_NOOP("glyvern::TfrmMain", "Flip &vertically"), Kind::FlipV, false},
-    {"miCropGlyphs", QT_TRANSLATE_NOOP("glyvern::TfrmMain", "&Crop to ink"), Kind::Crop, false},
-    {"miPadGlyphs", QT_TRANSLATE_NOOP("glyvern::TfrmMain", "&Pad..."), Kind::Pad, true},
-    {"miSameHeight", QT_TRANSLATE_NOOP("glyvern::TfrmMain", "Same h&eight..."), Kind::SameHeight,
-     true},
-    {nullptr, nullptr, Kind::Crop, false},
-    {"miOutline", QT_TRANSLATE_NOOP("glyvern::TfrmMain", "&Outline..."), Kind::Outline, true},
-    {"miShadow", QT_TRANSLATE_NOOP("glyvern::TfrmMain", "Sha&dow..."), Kind::Shadow, true},
-    {"miBold", QT_TRANSLATE_NOOP("glyvern::TfrmMain", "&Bold"), Kind::Bold, false},
-    {"miItalic", QT_TRANSLATE_NOOP("glyvern::TfrmMain", "&Italic..."), Kind::Italic, true},
-    {nullptr, nullptr, Kind::Crop, false},
-    {"miScaleGlyphs", QT_TRANSLATE_NOOP("glyvern::TfrmMain", "Sc&ale..."), Kind::Scale, true},
-};
-
-} // namespace
-
 void TfrmMain::buildGlyphsMenu() {
-    GlyphsMenu = new QMenu(this);
-    GlyphsMenu->setObjectName(QStringLiteral("miGlyphs"));
-    codeTexts_.add([this] { GlyphsMenu->setTitle(tr("&Glyphs")); });
-    ui->MainMenu1->insertMenu(ViewMenu->menuAction(), GlyphsMenu);
-    for (const GlyphCommand& command : Commands) {
-        if (!command.name) {
-            GlyphsMenu->addSeparator();
-            continue;
-        }
-        QAction* item = GlyphsMenu->addAction(QString());
-        codeTexts_.add([item, text = command.text] { item->setText(tr(text)); });
-        item->setObjectName(QLatin1String(command.name));
-        item->setEnabled(false);
-        const Kind kind = command.kind;
-        const bool asks = command.asks;
-        connect(item, &QAction::triggered, this,
-                [this, kind, asks] { runHandler([&] { transformClick(kind, asks); }); });
-        glyphActions_.push_back(item);
+    GlyphsMenu = ui->miGlyphs;
+    using Kind = GlyphOperation::Kind;
+    struct GlyphCommand {
+        QAction* action;
+        Kind kind;
+        bool asks; // opens the transform dialog for its values
+    };
+    const GlyphCommand commands[] = {
+        {ui->miShiftGlyphs, Kind::Shift, true}, {ui->miFlipH, Kind::FlipH, false},
+        {ui->miFlipV, Kind::FlipV, false},      {ui->miCropGlyphs, Kind::Crop, false},
+        {ui->miPadGlyphs, Kind::Pad, true},     {ui->miSameHeight, Kind::SameHeight, true},
+        {ui->miOutline, Kind::Outline, true},   {ui->miShadow, Kind::Shadow, true},
+        {ui->miBold, Kind::Bold, false},        {ui->miItalic, Kind::Italic, true},
+        {ui->miScaleGlyphs, Kind::Scale, true},
+    };
+    for (const GlyphCommand& command : commands) {
+        connect(command.action, &QAction::triggered, this,
+                [this, kind = command.kind, asks = command.asks] {
+                    runHandler([&] { transformClick(kind, asks); });
+                });
+        glyphActions_.push_back(command.action);
     }
-    GlyphsMenu->addSeparator();
-    QAction* scaleSet = GlyphsMenu->addAction(QString());
-    codeTexts_.add([scaleSet] { scaleSet->setText(tr("Scale se&t...")); });
-    scaleSet->setObjectName(QStringLiteral("miScaleSet"));
-    scaleSet->setEnabled(false);
-    connectHandler(scaleSet, &QAction::triggered, this, &TfrmMain::miScaleSetClick);
-    glyphActions_.push_back(scaleSet);
-    // The glyph menu offers them too, above Edit..., which stays last.
-    QAction* beforeEdit = PopupMenu->actions().value(PopupMenu->actions().indexOf(EditGlyph) - 1);
-    PopupMenu->insertMenu(beforeEdit, GlyphsMenu);
-    PopupMenu->insertSeparator(GlyphsMenu->menuAction());
+    connectHandler(ui->miScaleSet, &QAction::triggered, this, &TfrmMain::miScaleSetClick);
+    glyphActions_.push_back(ui->miScaleSet);
 }
 
 void TfrmMain::updateGlyphActions() {

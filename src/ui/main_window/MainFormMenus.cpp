@@ -1,5 +1,5 @@
-// The main window's menus built in code: Edit's undo and glyph commands, View with its
-// backgrounds, and the glyph editor's entries.
+// The main window's menus: the form's actions wired to their handlers, and what is made from
+// data: Undo and Redo naming their step, the code pages, the languages and the open windows.
 #include "ui/main_window/MainForm.h"
 
 #include "ui/main_window/FontWindows.h"
@@ -7,42 +7,30 @@
 #include "ui/shared/ErrorHandling.h"
 #include "ui/shared/Languages.h"
 #include "ui/shared/Modal.h"
+#include "ui/shared/UndoActions.h"
 #include "ui_MainForm.h"
 
 #include <QActionGroup>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
-#include <QUndoStack>
 
 namespace glyvern {
 
 void TfrmMain::buildViewMenu() {
-    ViewMenu = new QMenu(this);
-    ViewMenu->setObjectName(QStringLiteral("miView"));
-    ui->MainMenu1->insertMenu(ui->miWindow->menuAction(), ViewMenu);
-    codeTexts_.add([this] { ViewMenu->setTitle(tr("&View")); });
-
-    BackgroundMenu = ViewMenu->addMenu(QString());
-    BackgroundMenu->setObjectName(QStringLiteral("miBackground"));
-    codeTexts_.add([this] { BackgroundMenu->setTitle(tr("&Background")); });
+    ViewMenu = ui->miView;
+    BackgroundMenu = ui->miBackground;
     auto* choices = new QActionGroup(this);
-    const std::pair<Background::Kind, const char*> kinds[] = {
-        {Background::Kind::White, QT_TR_NOOP("&White")},
-        {Background::Kind::Black, QT_TR_NOOP("&Black")},
-        {Background::Kind::Grey, QT_TR_NOOP("&Grey")},
-        {Background::Kind::Checkerboard, QT_TR_NOOP("C&heckerboard")},
-        {Background::Kind::Custom, QT_TR_NOOP("&Custom...")},
+    const std::pair<Background::Kind, QAction*> kinds[] = {
+        {Background::Kind::White, ui->miBackground0},
+        {Background::Kind::Black, ui->miBackground1},
+        {Background::Kind::Grey, ui->miBackground2},
+        {Background::Kind::Checkerboard, ui->miBackground3},
+        {Background::Kind::Custom, ui->miBackground4},
     };
-    for (const auto& [kind, text] : kinds) {
-        QAction* item = BackgroundMenu->addAction(QString());
-        codeTexts_.add([item, text = text] { item->setText(tr(text)); });
-        item->setObjectName(QStringLiteral("miBackground%1").arg(static_cast<int>(kind)));
-        item->setCheckable(true);
-        item->setChecked(kind == Background::Kind::White);
+    for (const auto& [kind, item] : kinds) {
         item->setData(static_cast<int>(kind));
         choices->addAction(item);
         connect(item, &QAction::triggered, this,
@@ -51,20 +39,10 @@ void TfrmMain::buildViewMenu() {
 
     buildCodePageMenu();
 
-    miPreview = ViewMenu->addAction(QString());
-    miPreview->setObjectName(QStringLiteral("miPreview"));
-    codeTexts_.add([this] { miPreview->setText(tr("&Preview")); });
-    miPreview->setShortcut(Qt::Key_F3);
+    miPreview = ui->miPreview;
     connectHandler(miPreview, &QAction::triggered, this, &TfrmMain::miPreviewClick);
-    ViewMenu->addSeparator();
-    ViewMenu->addAction(ui->miNextDifference);
-    ViewMenu->addAction(ui->miPreviousDifference);
-    ViewMenu->addSeparator();
     // A setting of every window, remembered; here because it is about this window's work too.
-    miKeepRecovery = ViewMenu->addAction(QString());
-    miKeepRecovery->setObjectName(QStringLiteral("miKeepRecovery"));
-    codeTexts_.add([this] { miKeepRecovery->setText(tr("Keep &recovery data")); });
-    miKeepRecovery->setCheckable(true);
+    miKeepRecovery = ui->miKeepRecovery;
     connect(ViewMenu, &QMenu::aboutToShow, this,
             [this] { miKeepRecovery->setChecked(EditorSettings::recoveryEnabled()); });
     miKeepRecovery->setChecked(EditorSettings::recoveryEnabled());
@@ -79,9 +57,7 @@ void TfrmMain::buildViewMenu() {
 
 // The languages by their own names, so that each can be found whatever the editor speaks now.
 void TfrmMain::buildLanguageMenu() {
-    LanguageMenu = ViewMenu->addMenu(QString());
-    LanguageMenu->setObjectName(QStringLiteral("miLanguage"));
-    codeTexts_.add([this] { LanguageMenu->setTitle(tr("&Language")); });
+    LanguageMenu = ui->miLanguage;
     auto* choices = new QActionGroup(this);
     for (const Language& language : editorLanguages()) {
         QAction* item = LanguageMenu->addAction(language.ownName);
@@ -104,9 +80,7 @@ void TfrmMain::buildLanguageMenu() {
 
 // The ten pages by number and script; the file's own is checked.
 void TfrmMain::buildCodePageMenu() {
-    CodePageMenu = ViewMenu->addMenu(QString());
-    CodePageMenu->setObjectName(QStringLiteral("miCodePage"));
-    codeTexts_.add([this] { CodePageMenu->setTitle(tr("&Code page")); });
+    CodePageMenu = ui->miCodePage;
     auto* choices = new QActionGroup(this);
     for (const CodePage& page : CodePage::all()) {
         QAction* item = CodePageMenu->addAction(QString());
@@ -161,42 +135,15 @@ void TfrmMain::setBackground(const Background& background) {
 }
 
 void TfrmMain::buildEditMenu() {
-    QUndoStack& stack = Document.undoStack();
-    // Made here rather than by the stack, whose actions keep the words they were made with:
-    // these name the step in the language of the moment.
-    auto* undo = new QAction(this);
-    undo->setObjectName(QStringLiteral("miUndo"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    undo->setEnabled(stack.canUndo());
-    connect(undo, &QAction::triggered, &stack, &QUndoStack::undo);
-    connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    const auto undoText = [undo, &stack] {
-        undo->setText(stack.undoText().isEmpty() ? tr("&Undo")
-                                                 : tr("&Undo %1").arg(stack.undoText()));
-    };
-    connect(&stack, &QUndoStack::undoTextChanged, undo, undoText);
-    codeTexts_.add(undoText);
-    auto* redo = new QAction(this);
-    redo->setObjectName(QStringLiteral("miRedo"));
-    redo->setEnabled(stack.canRedo());
-    connect(redo, &QAction::triggered, &stack, &QUndoStack::redo);
-    connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    const auto redoText = [redo, &stack] {
-        redo->setText(stack.redoText().isEmpty() ? tr("&Redo")
-                                                 : tr("&Redo %1").arg(stack.redoText()));
-    };
-    connect(&stack, &QUndoStack::redoTextChanged, redo, redoText);
-    codeTexts_.add(redoText);
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    auto* steps = new UndoActions(Document.undoStack(), this);
+    steps->undo()->setObjectName(QStringLiteral("miUndo"));
+    steps->redo()->setObjectName(QStringLiteral("miRedo"));
+    codeTexts_.add([steps] { steps->retranslate(); });
     QAction* first = ui->miEdit->actions().value(0);
-    ui->miEdit->insertAction(first, undo);
-    ui->miEdit->insertAction(first, redo);
+    ui->miEdit->insertAction(first, steps->undo());
+    ui->miEdit->insertAction(first, steps->redo());
     ui->miEdit->insertSeparator(first);
 
-    PopupMenu->addSeparator();
-    for (QAction* action : {ui->miCut, ui->miCopy, ui->miPaste, ui->miDelete})
-        PopupMenu->addAction(action);
     connectHandler(ui->miCut, &QAction::triggered, this, &TfrmMain::miCutClick);
     connectHandler(ui->miCopy, &QAction::triggered, this, &TfrmMain::miCopyClick);
     connectHandler(ui->miPaste, &QAction::triggered, this, &TfrmMain::miPasteClick);
@@ -204,21 +151,25 @@ void TfrmMain::buildEditMenu() {
     connect(ui->miSelectAll, &QAction::triggered, ui->FontGrid, &DrawGrid::selectAll);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &TfrmMain::updateEditActions);
+    connectHandler(ui->miRenderFont, &QAction::triggered, this, &TfrmMain::miRenderFontClick);
+}
 
-    ui->miEdit->addSeparator();
-    QAction* renderFont = ui->miEdit->addAction(QString());
-    renderFont->setObjectName(QStringLiteral("miRenderFont"));
-    codeTexts_.add([renderFont] { renderFont->setText(tr("Re&nder set from font...")); });
-    connectHandler(renderFont, &QAction::triggered, this, &TfrmMain::miRenderFontClick);
+// The glyph menu takes the form's actions: a menu that is in no menu bar has no place in a main
+// window's form. Save P&NG leaves Paste its P.
+void TfrmMain::buildPopupMenu() {
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    PopupMenu->addActions({ui->SaveBMP, ui->SavePNG, ui->LoadBMP});
+    PopupMenu->addSeparator();
+    PopupMenu->addActions({ui->miCut, ui->miCopy, ui->miPaste, ui->miDelete});
+    PopupMenu->addSeparator();
+    PopupMenu->addMenu(ui->miGlyphs);
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(ui->EditGlyph);
 }
 
 void TfrmMain::buildGlyphEditorCommands() {
-    EditGlyph = new QAction(this);
-    EditGlyph->setObjectName(QStringLiteral("EditGlyph"));
-    codeTexts_.add([this] { EditGlyph->setText(tr("&Edit...")); });
-    EditGlyph->setEnabled(false);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(EditGlyph);
+    EditGlyph = ui->EditGlyph;
     connectHandler(EditGlyph, &QAction::triggered, this, &TfrmMain::EditGlyphClick);
     connectHandler(ui->FontGrid, &DrawGrid::doubleClicked, this, &TfrmMain::EditGlyphClick);
     connectHandler(ui->FontGrid, &DrawGrid::enterKey, this, &TfrmMain::EditGlyphClick);

@@ -6,6 +6,7 @@
 #include "fonts/glyph_sheet.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
+#include "ui/dialogs/SheetCell.h"
 #include "ui/shared/EditorSettings.h"
 #include "ui/shared/ErrorHandling.h"
 #include "ui/shared/GlyphCellPainter.h"
@@ -15,40 +16,33 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
-#include <QMenu>
+
+#include <optional>
 
 namespace glyvern {
 
 namespace {
 
-QAction* makeAction(QObject* parent, const QString& name, const QString& text) {
-    auto* action = new QAction(text, parent);
-    action->setObjectName(name);
-    return action;
+// The cell for set's sheet, the one chosen last proposed; nothing when the question is cancelled.
+std::optional<SheetCell> askSheetCell(const TCharacterSet& set, QWidget* parent) {
+    const SheetCell least = DefaultSheetCell(set);
+    TfrmSheetCell dialog(least, EditorSettings::sheetCell().value_or(least), parent);
+    if (execModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    EditorSettings::setSheetCell(dialog.cell());
+    return dialog.cell();
 }
 
 } // namespace
 
 void TfrmMain::buildPictureCommands() {
-    QAction* savePng = makeAction(this, QStringLiteral("SavePNG"), tr("Save P&NG"));
-    PopupMenu->insertAction(ui->LoadBMP, savePng);
-    connectHandler(savePng, &QAction::triggered, this, &TfrmMain::SavePNGClick);
-
-    // Access keys that leave the older commands theirs: Exit keeps E, and in the glyph menu
-    // Paste keeps P.
-    QAction* exportSheet =
-        makeAction(this, QStringLiteral("miExportSheet"), tr("E&xport set sheet..."));
-    QAction* importSheet =
-        makeAction(this, QStringLiteral("miImportSheet"), tr("&Import set sheet..."));
-    for (QAction* action : {exportSheet, importSheet}) {
-        action->setEnabled(false); // until a font is loaded
-        ui->miFile->insertAction(ui->miClose, action);
+    connectHandler(ui->SavePNG, &QAction::triggered, this, &TfrmMain::SavePNGClick);
+    // Off in the form until a font is loaded. (E&xport leaves Exit its E.)
+    for (QAction* action : {ui->miExportSheet, ui->miImportSheet})
         connect(&Document, &FontDocument::fileLoaded, action,
                 [action] { action->setEnabled(true); });
-    }
-    ui->miFile->insertSeparator(ui->miClose);
-    connectHandler(exportSheet, &QAction::triggered, this, &TfrmMain::miExportSheetClick);
-    connectHandler(importSheet, &QAction::triggered, this, &TfrmMain::miImportSheetClick);
+    connectHandler(ui->miExportSheet, &QAction::triggered, this, &TfrmMain::miExportSheetClick);
+    connectHandler(ui->miImportSheet, &QAction::triggered, this, &TfrmMain::miImportSheetClick);
 }
 
 void TfrmMain::SavePNGClick() {
@@ -121,8 +115,11 @@ void TfrmMain::miExportSheetClick() {
         return;
     const QString target = withExtension(name, QStringLiteral(".png"));
     refuseOpenFontFile(target);
+    const std::optional<SheetCell> cell = askSheetCell(*Sets[CurrentSet], this);
+    if (!cell)
+        return;
     rememberPicture(target);
-    const Bitmap sheet = SheetFromSet(*Sets[CurrentSet]);
+    const Bitmap sheet = SheetFromSet(*Sets[CurrentSet], *cell);
     sheet.saveToFile(localPath(target),
                      isPngName(target) ? PictureFormat::Png : PictureFormat::Bmp);
 }

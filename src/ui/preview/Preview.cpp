@@ -33,11 +33,10 @@ QString missingText(const std::u32string& missing) {
     QStringList names;
     for (const char32_t c : missing) {
         const QString shown = c >= 32 ? QString::fromUcs4(&c, 1) : QString();
-        names << QStringLiteral("%1 (U+%2)")
-                     .arg(shown)
-                     .arg(static_cast<uint>(c), 4, 16, QChar(u'0'))
-                     .toUpper()
-                     .trimmed();
+        // The character as typed; only the code point's hex digits are capitals.
+        const QString code =
+            QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0');
+        names << QStringLiteral("%1 (U+%2)").arg(shown, code).trimmed();
     }
     return names.join(QStringLiteral(", "));
 }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSettings>
+#include <QSize>
 #include <QVariant>
 #include <QWidget>
 
@@ -29,6 +30,7 @@ const QString RecoveryKey = QStringLiteral("recovery/enabled");
 const QString LanguageKey = QStringLiteral("view/language");
 const QString CodePagesKey = QStringLiteral("files/codePages");
 const QString RenderOptionsKey = QStringLiteral("dialogs/renderOptions");
+const QString SheetCellKey = QStringLiteral("dialogs/sheetCell");
 const QString PortableFileName = QStringLiteral("glyvern.ini");
 
 QString& portablePath() {
@@ -197,6 +199,21 @@ QVariantMap EditorSettings::renderOptions() {
 
 void EditorSettings::setRenderOptions(const QVariantMap& options) {
     openSettings()->setValue(RenderOptionsKey, options);
+}
+
+std::optional<SheetCell> EditorSettings::sheetCell() {
+    const QVariant value = openSettings()->value(SheetCellKey);
+    if (value.typeId() != QMetaType::QSize)
+        return std::nullopt;
+    const QSize size = value.toSize();
+    const auto side = [](int n) { return n >= 1 && n <= MaxSheetCellSide; };
+    if (!side(size.width()) || !side(size.height()))
+        return std::nullopt;
+    return SheetCell{size.width(), size.height()};
+}
+
+void EditorSettings::setSheetCell(SheetCell cell) {
+    openSettings()->setValue(SheetCellKey, QSize(cell.width, cell.height));
 }
 
 std::optional<std::pair<int, QColor>> EditorSettings::background() {

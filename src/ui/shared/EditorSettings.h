@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fonts/glyph_sheet.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,11 @@ public:
     // empty map; the dialog checks each value as it takes it.
     static QVariantMap renderOptions();
     static void setRenderOptions(const QVariantMap& options);
+
+    // The cell size last chosen for a set sheet, or nothing when none was chosen or what is kept
+    // is not one (each side 1 to MaxSheetCellSide).
+    static std::optional<SheetCell> sheetCell();
+    static void setSheetCell(SheetCell cell);
 
     // Whether the windows keep their unsaved work for recovery after a crash; on at first.
     static bool recoveryEnabled();

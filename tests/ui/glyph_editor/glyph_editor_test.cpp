@@ -297,6 +297,38 @@ TEST_F(GlyphEditorTest, ItsEditMenuUndoesAndRedoesTheDocumentsSteps) {
     expect({"&Undo", "&Redo Flip horizontally on 'A'", &before}, "after two Undos");
 }
 
+// Undo and Redo in both windows speak the language of the moment around the step's own name.
+TEST_F(GlyphEditorTest, UndoAndRedoInBothWindowsFollowTheLanguage) {
+    TfrmGlyphEditor& editor = open();
+    editor.ui->btnFlipHorizontally->click();
+    form.ui->miDelete->trigger();
+    stack().undo();
+    const QAction* const actions[] = {form.findChild<QAction*>(QStringLiteral("miUndo")),
+                                      form.findChild<QAction*>(QStringLiteral("miRedo")),
+                                      editor.findChild<QAction*>(QStringLiteral("actUndo")),
+                                      editor.findChild<QAction*>(QStringLiteral("actRedo"))};
+    const auto texts = [&] {
+        QStringList result;
+        for (const QAction* action : actions)
+            result << action->text();
+        return result;
+    };
+    const QString undo = QStringLiteral("&Undo Flip horizontally on 'A'");
+    const QString redo = QStringLiteral("&Redo Delete 'A'");
+    ASSERT_EQ(texts(), QStringList({undo, redo, undo, redo}));
+    {
+        const SpokenLanguage german(QStringLiteral("de"));
+        const auto translated = [](const char* text, const QString& step) {
+            return QCoreApplication::translate("glyvern::UndoActions", text).arg(step);
+        };
+        const QString germanUndo = translated("&Undo %1", stack().undoText());
+        const QString germanRedo = translated("&Redo %1", stack().redoText());
+        ASSERT_NE(germanUndo, undo);
+        EXPECT_EQ(texts(), QStringList({germanUndo, germanRedo, germanUndo, germanRedo}));
+    }
+    EXPECT_EQ(texts(), QStringList({undo, redo, undo, redo}));
+}
+
 // The title names the glyph on show and its file, and follows whatever changes either.
 TEST_F(GlyphEditorTest, TheTitleNamesTheGlyphAndTheFile) {
     FontDocument empty;

@@ -143,6 +143,33 @@ TEST_F(MainFormTest, MenuBarAndFileMenuCarryTheAccessKeysThePlatformWouldGive) {
                            "", "R&ecolour set...", "", "Re&nder set from font..."}));
 }
 
+TEST_F(MainFormTest, GlyphsAndViewMenusHoldTheirCommandsInOrder) {
+    EXPECT_EQ(texts(form.GlyphsMenu->actions()),
+              QStringList({"&Shift...", "Flip &horizontally", "Flip &vertically", "&Crop to ink",
+                           "&Pad...", "Same h&eight...", "", "&Outline...", "Sha&dow...", "&Bold",
+                           "&Italic...", "", "Sc&ale...", "", "Scale se&t..."}));
+    EXPECT_EQ(texts(form.ViewMenu->actions()),
+              QStringList({"&Background", "&Code page", "&Preview", "", "&Next difference",
+                           "Pre&vious difference", "", "Keep &recovery data", "&Language"}));
+    EXPECT_EQ(form.miPreview->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_TRUE(form.miKeepRecovery->isCheckable());
+    EXPECT_EQ(texts(form.BackgroundMenu->actions()),
+              QStringList({"&White", "&Black", "&Grey", "C&heckerboard", "&Custom..."}));
+
+    // One background ticked at a time: White at first, then the one chosen.
+    const auto ticked = [&] {
+        QStringList result;
+        for (const QAction* item : form.BackgroundMenu->actions())
+            if (item->isChecked())
+                result << item->objectName();
+        return result;
+    };
+    EXPECT_EQ(ticked(), QStringList{"miBackground0"});
+    form.findChild<QAction*>(QStringLiteral("miBackground3"))->trigger();
+    EXPECT_EQ(ticked(), QStringList{"miBackground3"});
+    EXPECT_EQ(form.background().kind(), Background::Kind::Checkerboard);
+}
+
 struct MenuItem {
     const char* name;
     const char* caption;

@@ -1,15 +1,25 @@
 // Save PNG, Load BMP of a PNG picture and File > Export set sheet... / Import set sheet...
 // through the main window, with the dialogs answered by the test: what they write, what they
-// change, the one undo step of an import, and refused sheets.
+// change, the one undo step of an import, refused sheets, and the cell size an export asks for.
 #include "glyph_fixture.h"
 
 #include "fonts/glyph_sheet.h"
 #include "platform/bitmap.h"
 #include "platform/png_codec.h"
 #include "support/bitmap_words.h"
+#include "ui/dialogs/SheetCell.h"
+#include "ui/shared/EditorSettings.h"
+#include "ui_SheetCell.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+#include <functional>
 
 #include <cstring>
 
@@ -85,6 +95,26 @@ protected:
         ModalScript script;
         script.chooseFile(name);
         command.trigger();
+        return script.seen().at(0);
+    }
+
+    using CellAnswer = std::function<int(TfrmSheetCell&)>;
+    static int pressOk(TfrmSheetCell& dialog) {
+        dialog.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        return dialog.result();
+    }
+
+    // Export set sheet... to name, the cell dialog that follows answered by cell; returns what
+    // the file dialog showed.
+    ModalScript::Seen exportAs(const QString& name, const CellAnswer& cell = pressOk) {
+        ModalScript script;
+        script.chooseFile(name).answer([&](QDialog& dialog) {
+            auto* asked = dynamic_cast<TfrmSheetCell*>(&dialog);
+            EXPECT_TRUE(asked) << "expected the cell dialog, got "
+                               << dialog.windowTitle().toStdString();
+            return asked ? cell(*asked) : int(QDialog::Rejected);
+        });
+        exportSheet().trigger();
         return script.seen().at(0);
     }
 
@@ -176,7 +206,7 @@ TEST_P(ExportSheet, WritesTheCurrentSetsSheetAndChangesNothing) {
     const Unchanged before = unchanged();
     const ExportCase& c = GetParam();
 
-    const ModalScript::Seen offer = choose(exportSheet(), path(c.typed));
+    const ModalScript::Seen offer = exportAs(path(c.typed));
 
     EXPECT_EQ(offer.nameFilters, SheetFilters);
     EXPECT_EQ(offer.fileName, path("set2.png"));
@@ -223,7 +253,7 @@ class ImportSheet : public SheetCommandsTest, public testing::WithParamInterface
 TEST_P(ImportSheet, OfAnEditedSheetIsOneUndoStep) {
     form.ui->FontNum->setCurrentRow(2);
     const ImportCase& c = GetParam();
-    choose(exportSheet(), path(c.sheet));
+    exportAs(path(c.sheet));
     Bitmap sheet = pictureFile(dir.file(c.sheet));
     auto pixel = [&sheet](int index, int x, int y) -> uint16_t& {
         return sheet.scanLine15((index / 16) * 6 + y)[(index % 16) * 7 + x];
@@ -284,11 +314,145 @@ INSTANTIATE_TEST_SUITE_P(Formats, ImportSheet,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SheetCommandsTest, ImportOfTheUnchangedBmpSheetIsNoStep) {
-    choose(exportSheet(), path("s.bmp"));
+    exportAs(path("s.bmp"));
     const Unchanged before = unchanged();
     choose(importSheet(), path("s.bmp"));
     EXPECT_EQ(unchanged(), before);
 }
+
+// The cell the sheet is written with, as the dialog shows it.
+struct CellSize {
+    int width;
+    int height;
+    friend bool operator==(const CellSize&, const CellSize&) = default;
+};
+
+void PrintTo(const CellSize& c, std::ostream* os) {
+    *os << c.width << " x " << c.height;
+}
+
+CellSize shown(const TfrmSheetCell& dialog) {
+    return {dialog.ui->Width->value(), dialog.ui->Height->value()};
+}
+
+// The size of each cell of the sheet picture written to path.
+CellSize sheetCellOf(const std::string& path) {
+    const Bitmap sheet = pictureFile(path);
+    EXPECT_EQ(sheet.width() % SheetColumns, 0);
+    EXPECT_EQ(sheet.height() % SheetRows, 0);
+    return {sheet.width() / SheetColumns, sheet.height() / SheetRows};
+}
+
+// The set's glyphs take cells of at least 7 × 6 (its 6 × 5 glyph and a pixel of outside).
+constexpr CellSize Least{7, 6};
+
+TEST_F(SheetCommandsTest, TheChosenCellShapesTheSheetAndComesBackNextTime) {
+    const std::vector<uint8_t> original = windowBytes();
+    exportAs(path("s.bmp"), [](TfrmSheetCell& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Sheet cell size");
+        EXPECT_EQ(shown(dialog), Least); // nothing remembered yet
+        dialog.ui->Width->setValue(10);
+        dialog.ui->Height->setValue(9);
+        return pressOk(dialog);
+    });
+
+    ASSERT_EQ(sheetCellOf(dir.file("s.bmp")), (CellSize{10, 9}));
+    // 'A' at the top left of its cell (code 65: row 2, column 1), outside all around it.
+    const Bitmap sheet = pictureFile(dir.file("s.bmp"));
+    EXPECT_EQ(sheet.scanLine15(2 * 9)[10], 0x7C00);
+    EXPECT_EQ(sheet.scanLine15(2 * 9 + 1)[10 + 2], 0x0000);
+    EXPECT_EQ(sheet.scanLine15(2 * 9)[10 + 3], SheetMagenta);
+    EXPECT_EQ(sheet.scanLine15(2 * 9 + 2)[10], SheetMagenta);
+    // It reads back as the same glyphs.
+    choose(importSheet(), path("s.bmp"));
+    EXPECT_EQ(windowBytes(), original);
+
+    // The next export, in this window or another, proposes the choice; Restore Defaults goes
+    // back to the least cell, which is then the one remembered.
+    TfrmMain other;
+    other.openFile(QString::fromStdString(dir.file("Fonts.mul")));
+    ModalScript script;
+    script.chooseFile(path("t.png")).answer([](QDialog& dialog) {
+        auto& asked = dynamic_cast<TfrmSheetCell&>(dialog);
+        EXPECT_EQ(shown(asked), (CellSize{10, 9}));
+        asked.ui->buttonBox->button(QDialogButtonBox::RestoreDefaults)->click();
+        EXPECT_EQ(shown(asked), Least);
+        return pressOk(asked);
+    });
+    other.findChild<QAction*>(QStringLiteral("miExportSheet"))->trigger();
+    EXPECT_EQ(sheetCellOf(dir.file("t.png")), Least);
+    exportAs(path("u.png"), [](TfrmSheetCell& dialog) {
+        EXPECT_EQ(shown(dialog), Least);
+        dialog.reject();
+        return dialog.result();
+    });
+}
+
+// Typed as a person types: a side smaller than the set takes becomes the least, so no glyph is
+// cut; the dialog says what the least is.
+TEST_F(SheetCommandsTest, ACellTooSmallForTheGlyphsBecomesTheLeastTheSetTakes) {
+    exportAs(path("s.png"), [](TfrmSheetCell& dialog) {
+        EXPECT_EQ(dialog.ui->Least->text(), "At least 7 × 6 pixels: one more than the widest and "
+                                            "the tallest glyph of this set.");
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        // Width first, Tab to Height, Enter for OK.
+        EXPECT_EQ(QApplication::focusWidget(), dialog.ui->Width);
+        QTest::keyClick(dialog.ui->Width, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog.ui->Width, "3");
+        QTest::keyClick(dialog.ui->Width, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.ui->Height);
+        QTest::keyClick(dialog.ui->Height, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog.ui->Height, "3");
+        QTest::keyClick(dialog.ui->Height, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        return dialog.result();
+    });
+    EXPECT_EQ(sheetCellOf(dir.file("s.png")), Least);
+    ASSERT_TRUE(EditorSettings::sheetCell());
+    EXPECT_EQ(EditorSettings::sheetCell()->width, Least.width);
+    EXPECT_EQ(EditorSettings::sheetCell()->height, Least.height);
+}
+
+struct KeptCellCase {
+    const char* name;
+    QVariant kept; // what the settings hold
+    CellSize opens;
+};
+
+void PrintTo(const KeptCellCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeptCell : public SheetCommandsTest, public testing::WithParamInterface<KeptCellCase> {};
+
+// The cell remembered, held to what this set takes and to the largest cell a sheet can have.
+TEST_P(KeptCell, OpensTheCellDialogOnItHeldToWhatTheSetTakes) {
+    if (GetParam().kept.isValid())
+        QSettings().setValue(QStringLiteral("dialogs/sheetCell"), GetParam().kept);
+    exportAs(path("s.png"), [](TfrmSheetCell& dialog) {
+        EXPECT_EQ(shown(dialog), GetParam().opens);
+        EXPECT_EQ(dialog.ui->Width->minimum(), Least.width);
+        EXPECT_EQ(dialog.ui->Height->minimum(), Least.height);
+        EXPECT_EQ(dialog.ui->Width->maximum(), MaxSheetCellSide);
+        EXPECT_EQ(dialog.ui->Height->maximum(), MaxSheetCellSide);
+        return pressOk(dialog);
+    });
+    EXPECT_EQ(sheetCellOf(dir.file("s.png")), GetParam().opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, KeptCell,
+    testing::Values(KeptCellCase{"NothingKept", QVariant(), Least},
+                    KeptCellCase{"TheLastChoice", QSize(10, 9), {10, 9}},
+                    KeptCellCase{"LargestCell", QSize(256, 256), {256, 256}},
+                    KeptCellCase{"NarrowerThanTheSetTakes", QSize(3, 20), {7, 20}},
+                    KeptCellCase{"LowerThanTheSetTakes", QSize(12, 1), {12, 6}},
+                    KeptCellCase{"LargerThanASheetCell", QSize(257, 9), Least},
+                    KeptCellCase{"NoSize", QSize(0, 0), Least},
+                    KeptCellCase{"NotASize", QStringLiteral("10x9"), Least}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadSheetCase {
     const char* name;
@@ -370,8 +534,15 @@ TEST_F(SheetCommandsTest, CancelledSheetDialogsDoNothing) {
         script.cancel();
         command->trigger();
     }
+    // A file chosen, then the cell question cancelled: no sheet, and no cell remembered.
+    exportAs(path("s.png"), [](TfrmSheetCell& dialog) {
+        dialog.ui->Width->setValue(20);
+        dialog.ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
+        return dialog.result();
+    });
     EXPECT_EQ(unchanged(), before);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Fonts.mul"});
+    EXPECT_FALSE(EditorSettings::sheetCell());
 }
 
 TEST_F(MainFormTest, SheetCommandsAreInTheFileMenuAndDisabledBeforeALoad) {

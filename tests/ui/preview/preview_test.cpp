@@ -156,8 +156,11 @@ TEST_F(PreviewTest, FollowsEditsUndoAndTheSetOnShow) {
 
 TEST_F(PreviewTest, MissingCharactersAndEmptyText) {
     TfrmPreview& window = preview();
-    window.ui->Text->setPlainText(QStringLiteral("A\u2713"));
-    EXPECT_TRUE(window.ui->Status->text().contains(QStringLiteral("U+2713")))
+    // Listed as typed: small letters stay small, only the code's hex digits are capitals.
+    window.ui->Text->setPlainText(QStringLiteral("A\u043C\u0438\u0440\u2713"));
+    EXPECT_TRUE(window.ui->Status->text().endsWith(
+        QStringLiteral("No glyph for: \u043C (U+043C), \u0438 (U+0438), \u0440 (U+0440), "
+                       "\u2713 (U+2713)")))
         << window.ui->Status->text().toStdString();
     window.ui->Text->setPlainText(QString());
     EXPECT_TRUE(window.picture().isNull());
