@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace glyvern {
 
 namespace {
@@ -22,12 +24,6 @@ void setUnderlined(QLabel* label, bool underlined) {
     label->setFont(font);
 }
 
-// Labels take the size of their text, never less than their place in the form: the face that
-// stands in for the form's font may be wider than the one the places were measured in.
-void holdWholeText(QLabel* label) {
-    label->resize(label->size().expandedTo(label->sizeHint()));
-}
-
 } // namespace
 
 TfrmAbout::TfrmAbout(QWidget* parent)
@@ -35,8 +31,11 @@ TfrmAbout::TfrmAbout(QWidget* parent)
       openLink([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     ui->setupUi(this);
     useFormFont(*this);
-    for (QLabel* label : {ui->Label1, ui->lblAddres, ui->lblMail})
-        holdWholeText(label);
+    formSize_ = size();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui->Label1, ui->lblAddres, ui->lblMail, ui->btnOK})
+        places_.emplace_back(control, control->geometry());
+    fitTexts();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Moves over these arrive with no button held; the button gets none, so a move over it
@@ -48,6 +47,28 @@ TfrmAbout::TfrmAbout(QWidget* parent)
 }
 
 TfrmAbout::~TfrmAbout() = default;
+
+// Labels take the size of their text, never less than their place in the form, and the window
+// widens where one then comes closer to its right edge than the form's top margin, the controls
+// that grew less moved to the middle: the face that stands in for the form's font, or a
+// translation, may be wider than the one the places were measured in.
+void TfrmAbout::fitTexts() {
+    constexpr int Margin = 8; // Label1's distance from the top
+    int right = 0;
+    for (auto& [control, place] : places_) {
+        QRect at = place;
+        if (auto* label = qobject_cast<QLabel*>(control))
+            at.setSize(place.size().expandedTo(label->sizeHint()));
+        control->setGeometry(at);
+        right = std::max(right, at.right() + 1 + Margin);
+    }
+    const int wider = std::max(right - formSize_.width(), 0);
+    for (auto& [control, place] : places_) {
+        const int grown = control->width() - place.width();
+        control->move(place.topLeft() + QPoint(std::max(wider - grown, 0) / 2, 0));
+    }
+    setFixedSize(formSize_ + QSize(wider, 0));
+}
 
 void TfrmAbout::btnOKClick() {
     close();
@@ -128,8 +149,10 @@ void TfrmAbout::showEvent(QShowEvent* event) {
 }
 
 void TfrmAbout::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        fitTexts();
+    }
     QDialog::changeEvent(event);
 }
 

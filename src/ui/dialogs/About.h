@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
+#include <QSize>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QUrl;
@@ -48,6 +52,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+private:
+    void fitTexts();
+
+    QSize formSize_;                                 // the window as the form has it
+    std::vector<std::pair<QWidget*, QRect>> places_; // and each control's place in it
 };
 
 } // namespace glyvern

@@ -71,6 +71,9 @@ TfrmRenderFont::TfrmRenderFont(const TCharacterSet& current, CodePage page, QWid
     showColour(ui->btnBackdrop, backdrop_);
     connect(this, &QDialog::accepted, this, &TfrmRenderFont::keepOptions);
     openFont();
+    // Whole, where the screen has the room (its placement shrinks it where not), rather than
+    // the two thirds of the screen's height Qt gives a window it sizes itself.
+    resize(sizeHint());
 }
 
 void TfrmRenderFont::setTargetSet(int set) {
@@ -222,11 +225,10 @@ void TfrmRenderFont::update() {
             shown.Characters[g.index] = g.glyph;
     preview_ = setPicture(shown);
     sample_ = linePicture(shown, ui->edSample->text(), page_);
+    ui->lblPreview->setImage(preview_);
     // Whole device pixels for every glyph pixel, never blended, whatever the screen's scale.
-    const qreal ratio = ui->lblPreview->devicePixelRatioF();
-    const QSize room = ui->lblPreview->minimumSize();
-    ui->lblPreview->setPixmap(QPixmap::fromImage(wholePixelImage(preview_, ratio, room)));
-    ui->lblSample->setPixmap(QPixmap::fromImage(wholePixelImage(sample_, ratio)));
+    ui->lblSample->setPixmap(
+        QPixmap::fromImage(wholePixelImage(sample_, ui->lblSample->devicePixelRatioF())));
 }
 
 QImage TfrmRenderFont::setPicture(const TCharacterSet& set) {

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QRect>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QSize>
 #include <QVariant>
@@ -135,6 +136,7 @@ public:
         if (event->type() == QEvent::Show && mainWindow_) {
             // Before the window is mapped, so it appears where it is put; its frame is
             // guessed from the main window's until the window manager has drawn its own.
+            const QScopedValueRollback busy(placing_, true);
             const bool placed = std::exchange(shown_, true) || restore(*window);
             if (placed)
                 keepOnScreen(*window, *mainWindow_);
@@ -143,6 +145,12 @@ public:
             settling_ = !frameKnown(*window);
         } else if (settling_ && mainWindow_ && settles(event->type()) && frameKnown(*window)) {
             settling_ = false;
+            const QScopedValueRollback busy(placing_, true);
+            keepOnScreen(*window, *mainWindow_);
+        } else if (resizedByTheProgram(*window, *event) && mainWindow_) {
+            // Grown by what it shows (a panel, a note): it stays on the screen. A size the
+            // user gives it comes from the window system and is left alone.
+            const QScopedValueRollback busy(placing_, true);
             keepOnScreen(*window, *mainWindow_);
         } else if (event->type() == QEvent::Hide && shown_) {
             openSettings()->setValue(key_, window->saveGeometry());
@@ -151,10 +159,16 @@ public:
     }
 
 private:
-    // The events by which a newly mapped window has its frame.
+    // The events by which a newly mapped window has its frame: those that come once it is on
+    // screen. The moves and resizes before them can report the window system's passing states
+    // as the window manager takes the window in (its first size, a corner of its frame).
     static bool settles(QEvent::Type type) {
-        return type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate ||
-               type == QEvent::Paint;
+        return type == QEvent::WindowActivate || type == QEvent::Paint;
+    }
+
+    bool resizedByTheProgram(const QWidget& window, const QEvent& event) const {
+        return event.type() == QEvent::Resize && !event.spontaneous() && shown_ && !placing_ &&
+               window.isVisible();
     }
 
     bool restore(QWidget& window) const {
@@ -167,6 +181,7 @@ private:
     QPointer<QWidget> mainWindow_;
     bool shown_ = false;
     bool settling_ = false;
+    bool placing_ = false; // its own moves and resizes under way
 };
 
 } // namespace

@@ -74,7 +74,8 @@ public:
     // Keeps window's size and place under key, remembered whenever it is hidden or closed. On
     // its first show the remembered place comes back, moved and shrunk onto a screen; with none
     // remembered (or nonsense) the window opens beside mainWindow. Every later show keeps it
-    // on a screen too.
+    // on a screen too, and so does every size the program gives it (one the user gives it is
+    // left as it is).
     static void rememberPlace(QWidget& window, const QString& key, QWidget& mainWindow);
     // A window shared by the main windows is placed by the one that shows it: mainWindow from
     // now on takes the place of the one rememberPlace named.

@@ -15,7 +15,8 @@ constexpr int FormFontPixelHeight = 11;
 // files can only store a point size, hence this step after setupUi.
 void useFormFont(QWidget& form);
 
-// Places window in the middle of its screen's available area, its top-left corner on it.
+// Places window in the middle of its screen's available area, its top-left corner on it; where
+// the window manager has yet to frame it, the window is moved onto that area once it has.
 void centreOnScreen(QWidget& window);
 
 } // namespace glyvern

@@ -509,8 +509,8 @@ class LanguageTest(WindowTest):
         editor = self.display.wait_window(
             editor_title(translation("de", "TfrmGlyphEditor", "Glyph Editor")))
         self.display.activate(self.main)
-        self.display.key("alt+" + access_key(translation("de", "glyvern::TfrmMain", "&View")))
-        self.display.key(access_key(translation("de", "glyvern::TfrmMain", "&Language")))
+        self.display.key("alt+" + access_key(translation("de", "TfrmMain", "&View")))
+        self.display.key(access_key(translation("de", "TfrmMain", "&Language")))
         self.display.key("Return")  # English, the first
         self.display.wait_window(editor_title())
         self.assertIn(editor, self.display.windows(editor_title()))

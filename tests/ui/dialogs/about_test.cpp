@@ -8,16 +8,19 @@
 #include "ui_About.h"
 #include "ui_MainForm.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -107,6 +110,51 @@ INSTANTIATE_TEST_SUITE_P(
                     Control{"lblAddres", QRect(32, 67, 122, 13), ProjectAddress},
                     Control{"btnOK", QRect(48, 88, 89, 25), "OK"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Label1's text three times over, as a language whose words run long might have it.
+class LongLabelTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "TfrmAbout") != 0 || !QByteArray(source).contains("special for"))
+            return {};
+        const QString text = QString::fromUtf8(source);
+        return text + u' ' + text.section(u'\n', -1) + u' ' + text.section(u'\n', -1);
+    }
+};
+
+// A text wider than the form widens the window around it, the rest kept where it was in the
+// middle, and the form's own size comes back with the form's own text.
+TEST_F(AboutTest, ALongTranslationWidensTheWindowAroundItsText) {
+    SKIP_TEXT_ON_WINDOWS();
+    show();
+    const std::vector<QWidget*> centred{about.ui->btnOK, about.ui->lblAddres};
+    // Twice its distance from the middle, which takes no rounding.
+    const auto offCentre = [&](const QWidget* w) {
+        return w->geometry().left() + w->geometry().right() + 1 - about.width();
+    };
+    std::vector<int> inTheForm;
+    for (const QWidget* w : centred)
+        inTheForm.push_back(offCentre(w));
+
+    LongLabelTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QRect label = about.ui->Label1->geometry();
+    EXPECT_GT(about.width(), 188);
+    EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "still of a fixed size";
+    EXPECT_EQ(label.left(), 28);
+    EXPECT_EQ(label.width(), about.ui->Label1->sizeHint().width());
+    EXPECT_LT(label.right(), about.width() - 1);
+    for (size_t i = 0; i < centred.size(); ++i)
+        EXPECT_LE(std::abs(offCentre(centred[i]) - inTheForm[i]), 1)
+            << centred[i]->objectName().toStdString();
+
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(about.size(), QSize(188, 121));
+    EXPECT_EQ(about.ui->btnOK->geometry(), QRect(48, 88, 89, 25));
+}
 
 TEST_F(AboutTest, LinksAreBlueWithAPointingHandAndTheCreditLineLiesAboveLabel1) {
     for (QLabel* link : {about.ui->lblMail, about.ui->lblAddres}) {

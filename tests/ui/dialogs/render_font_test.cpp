@@ -7,7 +7,9 @@
 #include "ui_RenderFont.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
 #include <QUndoStack>
@@ -116,6 +118,40 @@ TEST_F(RenderFontTest, OpensWholeOnALaptopScreenWhateverItsStatusSays) {
         emit d.ui->edFont->editingFinished();
         EXPECT_TRUE(d.status().contains("lacks")) << d.status().toStdString();
         EXPECT_EQ(d.sizeHint().width(), opened.width());
+        return int(QDialog::Rejected);
+    });
+    renderAction()->trigger();
+}
+
+// 1920 × 1080 at 200 % leaves 960 × 540, less a task bar and the title bar: the dialog can
+// shrink into that, the set's picture fitted into what room it keeps, and the picture grows
+// back with the room.
+TEST_F(RenderFontTest, ShrinksOntoAScaledScreenWithThePictureFittedToItsRoom) {
+    load(writeFont("Fonts.mul", 11));
+    const std::string bdf = bdfText(eightByThirteen());
+    writeBytes(dir.file("8x13.bdf"), std::vector<uint8_t>(bdf.begin(), bdf.end()));
+    ModalScript script;
+    script.answer([&](QDialog& dialog) {
+        auto& d = dynamic_cast<TfrmRenderFont&>(dialog);
+        EXPECT_EQ(d.size(), d.sizeHint()) << "whole, not the two thirds of a screen Qt gives";
+        d.ui->edFont->setText(QString::fromStdString(dir.file("8x13.bdf")));
+        emit d.ui->edFont->editingFinished();
+        EXPECT_LE(d.minimumSizeHint().height(), 480);
+        d.show();
+        const auto shown = [&] {
+            QApplication::processEvents();
+            const QPixmap picture = d.ui->lblPreview->pixmap();
+            return (QSizeF(picture.size()) / picture.devicePixelRatio()).toSize();
+        };
+        d.resize(d.minimumSizeHint());
+        const QSize small = shown();
+        const QSize room = d.ui->lblPreview->contentsRect().size();
+        EXPECT_LE(small.width(), room.width());
+        EXPECT_LE(small.height(), room.height());
+        EXPECT_GE(d.ui->lblPreview->sizeHint().height(), 160) << "it still asks for its room";
+        d.resize(d.sizeHint() + QSize(0, 200));
+        EXPECT_GT(shown().height(), small.height()) << "the picture grows back with its room";
+        d.hide();
         return int(QDialog::Rejected);
     });
     renderAction()->trigger();

@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTest>
+#include <QWindow>
 
 #include <climits>
 #include <functional>
@@ -195,6 +197,23 @@ TEST_F(RememberedPlace, AFirstOpeningSitsBesideTheMainWindow) {
     EditorSettings::rememberPlace(later, QStringLiteral("test"), mainWindow);
     later.show();
     EXPECT_EQ(later.frameGeometry(), window.frameGeometry());
+}
+
+// Grown by what it shows (a panel, a note) across the screen's edge, a window comes back onto
+// the screen; a size the window system gives it, as a user's drag does, is left as it is.
+TEST_F(RememberedPlace, AWindowTheProgramGrowsComesBackOnTheScreen) {
+    window.show();
+    const QRect screen = available();
+    window.move(screen.right() + 1 - window.frameGeometry().width(), screen.top() + 10);
+    ASSERT_TRUE(onScreen(window));
+    window.resize(window.width() + 150, window.height() + 20);
+    EXPECT_TRUE(onScreen(window)) << testing::PrintToString(window.frameGeometry());
+    EXPECT_EQ(window.size(), QSize(350, 170));
+
+    window.move(screen.right() + 1 - window.frameGeometry().width(), screen.top() + 10);
+    window.windowHandle()->resize(window.width() + 150, window.height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.width() == 500; }));
+    EXPECT_FALSE(onScreen(window)) << "moved from under the user's hand";
 }
 
 TEST_F(RememberedPlace, ABadRememberedPlaceGivesASaneWindowOnScreen) {
