@@ -1,7 +1,9 @@
 // Peak memory of loading a font file, and of glyvern-cli's export-set (a typical set, and a set
-// of 224 glyphs of 255 × 255) and info (the largest file). Run without arguments it generates
-// the files, runs each case in a child process of its own (so nothing of the generation
-// counts) and prints the children's peak resident sizes, one "name value" a line.
+// of 224 glyphs of 255 × 255), info (the largest file) and import-sheet (a real sheet, and
+// tiny pictures whose headers claim huge ones, which it must refuse for no more). Run without
+// arguments it generates the files, runs each case in a child process of its own (so nothing
+// of the generation counts) and prints the children's peak resident sizes, one "name value" a
+// line.
 #include "bench_files.h"
 
 #include "fonts/font_file.h"
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <utility>
@@ -50,6 +53,75 @@ bool printPeak(const char* name, std::vector<std::string> argv) {
     return true;
 }
 
+// A child that must fail: a picture it refuses.
+bool printRefusalPeak(const char* name, std::vector<std::string> argv) {
+    const glyvern::bench::ChildRun run = glyvern::bench::runQuietly(std::move(argv));
+    if (run.status <= 0) {
+        std::fprintf(stderr, "peak_memory: %s was not refused\n", name);
+        return false;
+    }
+    std::printf("%s %.1f\n", name, static_cast<double>(run.peakKiB) / 1024.0);
+    return true;
+}
+
+void put32(std::vector<uint8_t>& file, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        file[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// An uncompressed BMP file whose header claims width × height pixels at depth, holding only
+// pixelBytes of them (after a two-colour table at 1 bit per pixel).
+std::string claimFile(const std::string& name, uint32_t width, uint32_t height, uint16_t depth,
+                      size_t pixelBytes) {
+    const uint32_t table = depth == 1 ? 8 : 0;
+    std::vector<uint8_t> file(54 + table + pixelBytes, 0x5A);
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(file, 2, static_cast<uint32_t>(file.size()));
+    put32(file, 6, 0);
+    put32(file, 10, 54 + table);
+    put32(file, 14, 40);
+    put32(file, 18, width);
+    put32(file, 22, height);
+    file[26] = 1; // planes
+    file[27] = 0;
+    file[28] = static_cast<uint8_t>(depth);
+    file[29] = 0;
+    for (size_t at = 30; at < 54 + table; at += 4)
+        put32(file, at, 0); // compression, sizes, resolution, colour counts; black table
+    if (table > 0)
+        put32(file, 58, 0xFFFFFF);
+    const std::string path = glyvern::bench::scratchPath(name);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
+    return path;
+}
+
+// import-sheet of a real sheet of the typical set, then of the two claims users and the
+// fuzzers found: 62 bytes claiming 7,900 × 7,900 and 259 claiming 5,963,776 × 4.
+bool printSheetImportPeaks() {
+    namespace b = glyvern::bench;
+    const std::string sheet = b::scratchPath("typical-sheet.bmp");
+    const std::string font = b::typicalFontFile();
+    const std::string output = b::scratchPath("imported.mul");
+    if (b::runQuietly({b::cliPath(), "export-sheet", font, "0", sheet}).status != 0) {
+        std::fprintf(stderr, "peak_memory: export-sheet failed\n");
+        return false;
+    }
+    bool ok = printPeak("import_sheet_typical_mib",
+                        {b::cliPath(), "import-sheet", font, "0", sheet, "--output", output});
+    const std::string tall = claimFile("claim-7900.bmp", 7900, 7900, 1, 0);
+    const std::string wide = claimFile("claim-5963776x4.bmp", 5963776, 4, 24, 205);
+    ok = printRefusalPeak("import_sheet_claim_7900_mib",
+                          {b::cliPath(), "import-sheet", font, "0", tall, "--output", output}) &&
+         ok;
+    ok = printRefusalPeak("import_sheet_claim_5963776x4_mib",
+                          {b::cliPath(), "import-sheet", font, "0", wide, "--output", output}) &&
+         ok;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,5 +150,6 @@ int main(int argc, char** argv) {
     if (ok)
         std::printf("largest_set_pictures_mib %.1f\n", mib(folderBytes(largestOut)));
     ok = printPeak("info_largest_mib", {b::cliPath(), "info", b::largestFontFile()}) && ok;
+    ok = printSheetImportPeaks() && ok;
     return ok ? 0 : 1;
 }

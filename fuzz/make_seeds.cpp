@@ -1,6 +1,7 @@
-// Writes the seed corpora, made by the tests' own fixture builders, into <folder>/bmp,
-// <folder>/png and <folder>/font. Usage: glyvern_fuzz_seeds <folder>
+// Writes the seed corpora, made by the tests' own fixture builders and the program's own
+// encoders, into a folder of <folder> for each fuzzer. Usage: glyvern_fuzz_seeds <folder>
 
+#include "document/recovery_store.h"
 #include "fonts/glyph_bitmap.h"
 #include "fonts/glyph_clip.h"
 #include "platform/bitmap.h"
@@ -78,6 +79,31 @@ int main(int argc, char** argv) {
             bytes.insert(bytes.end(), {static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8),
                                        static_cast<uint8_t>(c >> 16)});
         save(text / ("text_" + std::to_string(k)), bytes);
+    }
+
+    // recovery points as the editor writes them: without changes, with glyphs (one without
+    // pixels) and header bytes under a path beyond ASCII, and one cut short
+    {
+        const auto recovery = root / "recovery";
+        std::filesystem::create_directories(recovery);
+        RecoveryPoint point;
+        point.originalPath = QStringLiteral("/home/user/fonts/Fonts.mul");
+        point.written = QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC);
+        save(recovery / "unchanged", EncodeRecoveryPoint(point));
+        TCharacterSet set;
+        test::fillGlyph(set, 0, 3, 2, 1, 7);
+        test::fillGlyph(set, 1, 12, 9, 0, 8);
+        point.originalPath = QString::fromUtf8("C:/Игры/Fonts.mul");
+        point.originalSize = 123456;
+        point.originalModified = 1600000000000;
+        point.number = 42;
+        point.glyphs = {
+            {0, 0, set.Characters[0]}, {9, 223, set.Characters[5]}, {4, 33, set.Characters[1]}};
+        point.headers = {{2, 0xA5}, {9, 1}};
+        std::vector<uint8_t> bytes = EncodeRecoveryPoint(point);
+        save(recovery / "changes", bytes);
+        bytes.resize(bytes.size() / 2);
+        save(recovery / "cut_short", bytes);
     }
 
     // every accepted variant of the reader's tests

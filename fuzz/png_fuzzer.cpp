@@ -21,7 +21,7 @@ constexpr const char* Name = "png_fuzzer";
 // As in the BMP fuzzer: pictures between 4 M pixels and the cap cost allocations of up to
 // 256 MiB each; they are left out by the header's declared sides. Larger ones stay in.
 bool expensiveButAllowed(const uint8_t* data, size_t size) {
-    if (size < 24 || !glyvern::hasPngSignature(data, size))
+    if (size < 24)
         return false;
     const auto u32 = [data](size_t at) {
         return uint64_t{data[at]} << 24 | uint64_t{data[at + 1]} << 16 |
@@ -34,7 +34,8 @@ bool expensiveButAllowed(const uint8_t* data, size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (expensiveButAllowed(data, size))
+    // A BMP file is the BMP fuzzer's ground, which leaves out the costly ones.
+    if (!glyvern::hasPngSignature(data, size) || expensiveButAllowed(data, size))
         return 0;
     Bitmap picture;
     try {
@@ -42,8 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const glyvern::Error&) {
         return 0;
     }
-    if (!glyvern::hasPngSignature(data, size))
-        return 0; // a BMP file: the BMP fuzzer's ground
     if (picture.pixelFormat() != PixelFormat::Pf15Bit)
         fail(Name, "a PNG picture loaded in another format than 15-bit");
     if (picture.empty() || long{picture.width()} * picture.height() > RoundTripPixels)

@@ -575,6 +575,17 @@
         <source>Cannot recover %1: %2</source>
         <translation>%1 kann nicht wiederhergestellt werden: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>File holds %n bytes of pixel data; its header claims %1 × %2 pixels, which need %3 bytes</source>
+        <translation>
+            <numerusform>Die Datei enthält %n Byte Pixeldaten; ihr Dateikopf gibt %1 × %2 Pixel an, wofür %3 Byte nötig sind</numerusform>
+            <numerusform>Die Datei enthält %n Byte Pixeldaten; ihr Dateikopf gibt %1 × %2 Pixel an, wofür %3 Byte nötig sind</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; a sheet can be at most %3 × %4 (16 columns × 14 rows of cells of at most 256 × 256)</source>
+        <translation>Das Bild ist %1 × %2 Pixel groß; eine Tafel darf höchstens %3 × %4 groß sein (16 Spalten × 14 Zeilen aus Zellen von höchstens 256 × 256)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -1288,6 +1299,18 @@ speziell für Orlesks Projekt:</translation>
     <message>
         <source>Keep &amp;recovery data</source>
         <translation>&amp;Wiederherstellungsdaten behalten</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide this notice</source>
+        <translation>Diesen Hinweis ausblenden</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2118,22 @@ speziell für Orlesks Projekt:</translation>
     <message>
         <source>R&amp;ecolour set...</source>
         <translation>Satz &amp;umfärben...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes its ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 ist keine vollständige Schriftdatei: Sie enthält %Ln Byte, weniger als die %2, die ihre zehn Sätze brauchen. Was fehlt, erscheint als leere Glyphen, und beim Speichern wird jeder Satz vollständig geschrieben.</numerusform>
+            <numerusform>%1 ist keine vollständige Schriftdatei: Sie enthält %Ln Byte, weniger als die %2, die ihre zehn Sätze brauchen. Was fehlt, erscheint als leere Glyphen, und beim Speichern wird jeder Satz vollständig geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 ist keine Schriftdatei: Sie enthält %Ln Byte, weniger als die %2, die die zehn Sätze einer Schriftdatei brauchen. Sie erscheint als leere Glyphen, und beim Speichern wird eine vollständige Schriftdatei daraus.</numerusform>
+            <numerusform>%1 ist keine Schriftdatei: Sie enthält %Ln Byte, weniger als die %2, die die zehn Sätze einer Schriftdatei brauchen. Sie erscheint als leere Glyphen, und beim Speichern wird eine vollständige Schriftdatei daraus.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,13 @@
             <numerusform>%n bits per pixel</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>File holds %n bytes of pixel data; its header claims %1 × %2 pixels, which need %3 bytes</source>
+        <translation>
+            <numerusform>File holds %n byte of pixel data; its header claims %1 × %2 pixels, which need %3 bytes</numerusform>
+            <numerusform>File holds %n bytes of pixel data; its header claims %1 × %2 pixels, which need %3 bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmLetterEditor</name>
@@ -106,6 +113,22 @@
         <translation>
             <numerusform>%n glyph dropped at code %1 would run to code %2: code %3 does not fit (codes run to 255); nothing was dropped</numerusform>
             <numerusform>%n glyphs dropped at code %1 would run to code %2: code %3 does not fit (codes run to 255); nothing was dropped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes its ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 is not a whole font file: it holds %Ln byte, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</numerusform>
+            <numerusform>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 is not a font file: it holds %Ln byte, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</numerusform>
+            <numerusform>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</numerusform>
         </translation>
     </message>
 </context>

@@ -575,6 +575,17 @@
         <source>Cannot recover %1: %2</source>
         <translation>No se puede recuperar %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>File holds %n bytes of pixel data; its header claims %1 × %2 pixels, which need %3 bytes</source>
+        <translation>
+            <numerusform>El archivo contiene %n byte de datos de píxeles; su cabecera declara %1 × %2 píxeles, que necesitan %3 bytes</numerusform>
+            <numerusform>El archivo contiene %n bytes de datos de píxeles; su cabecera declara %1 × %2 píxeles, que necesitan %3 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; a sheet can be at most %3 × %4 (16 columns × 14 rows of cells of at most 256 × 256)</source>
+        <translation>La imagen mide %1 × %2 píxeles; una hoja puede medir como máximo %3 × %4 (16 columnas × 14 filas de celdas de como máximo 256 × 256)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -1288,6 +1299,18 @@ especial para el proyecto de Orlesk:</translation>
     <message>
         <source>Keep &amp;recovery data</source>
         <translation>Conservar datos de &amp;recuperación</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>Hide this notice</source>
+        <translation>Ocultar este aviso</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2118,22 @@ especial para el proyecto de Orlesk:</translation>
     <message>
         <source>R&amp;ecolour set...</source>
         <translation>Reco&amp;lorear conjunto...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes its ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 no es un archivo de fuente completo: contiene %Ln byte, menos que los %2 que necesitan sus diez conjuntos. Lo que falta se muestra como glifos vacíos y al guardar se escribe cada conjunto completo.</numerusform>
+            <numerusform>%1 no es un archivo de fuente completo: contiene %Ln bytes, menos que los %2 que necesitan sus diez conjuntos. Lo que falta se muestra como glifos vacíos y al guardar se escribe cada conjunto completo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 no es un archivo de fuente: contiene %Ln byte, menos que los %2 que necesitan los diez conjuntos de un archivo de fuente. Se muestra como glifos vacíos y al guardarlo se escribe como un archivo de fuente completo.</numerusform>
+            <numerusform>%1 no es un archivo de fuente: contiene %Ln bytes, menos que los %2 que necesitan los diez conjuntos de un archivo de fuente. Se muestra como glifos vacíos y al guardarlo se escribe como un archivo de fuente completo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

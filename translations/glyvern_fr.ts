@@ -575,6 +575,17 @@
         <source>Cannot recover %1: %2</source>
         <translation>Impossible de récupérer %1 : %2</translation>
     </message>
+    <message numerus="yes">
+        <source>File holds %n bytes of pixel data; its header claims %1 × %2 pixels, which need %3 bytes</source>
+        <translation>
+            <numerusform>Le fichier contient %n octet de pixels&#xa0;; son en-tête annonce %1 × %2 pixels, qui demandent %3 octets</numerusform>
+            <numerusform>Le fichier contient %n octets de pixels&#xa0;; son en-tête annonce %1 × %2 pixels, qui demandent %3 octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; a sheet can be at most %3 × %4 (16 columns × 14 rows of cells of at most 256 × 256)</source>
+        <translation>L’image fait %1 × %2 pixels&#xa0;; une planche fait au plus %3 × %4 (16 colonnes × 14 lignes de cases d’au plus 256 × 256)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -1288,6 +1299,18 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message>
         <source>Keep &amp;recovery data</source>
         <translation>Conserver les données de &amp;récupération</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Masquer</translation>
+    </message>
+    <message>
+        <source>Hide this notice</source>
+        <translation>Masquer cet avis</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2118,22 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message>
         <source>R&amp;ecolour set...</source>
         <translation>R&amp;ecolorer le jeu...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes its ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 n’est pas un fichier de police complet&#xa0;: il contient %Ln octet, moins que les %2 dont ses dix jeux ont besoin. Ce qui manque s’affiche en glyphes vides, et l’enregistrement écrit chaque jeu en entier.</numerusform>
+            <numerusform>%1 n’est pas un fichier de police complet&#xa0;: il contient %Ln octets, moins que les %2 dont ses dix jeux ont besoin. Ce qui manque s’affiche en glyphes vides, et l’enregistrement écrit chaque jeu en entier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 n’est pas un fichier de police&#xa0;: il contient %Ln octet, moins que les %2 dont ont besoin les dix jeux d’un fichier de police. Il s’affiche en glyphes vides, et l’enregistrement en fait un fichier de police complet.</numerusform>
+            <numerusform>%1 n’est pas un fichier de police&#xa0;: il contient %Ln octets, moins que les %2 dont ont besoin les dix jeux d’un fichier de police. Il s’affiche en glyphes vides, et l’enregistrement en fait un fichier de police complet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

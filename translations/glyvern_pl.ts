@@ -576,6 +576,18 @@
         <source>Cannot recover %1: %2</source>
         <translation>Nie można odzyskać %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>File holds %n bytes of pixel data; its header claims %1 × %2 pixels, which need %3 bytes</source>
+        <translation>
+            <numerusform>Plik zawiera %n bajt danych pikseli; jego nagłówek podaje rozmiar %1 × %2, który wymaga %3 bajtów</numerusform>
+            <numerusform>Plik zawiera %n bajty danych pikseli; jego nagłówek podaje rozmiar %1 × %2, który wymaga %3 bajtów</numerusform>
+            <numerusform>Plik zawiera %n bajtów danych pikseli; jego nagłówek podaje rozmiar %1 × %2, który wymaga %3 bajtów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; a sheet can be at most %3 × %4 (16 columns × 14 rows of cells of at most 256 × 256)</source>
+        <translation>Obraz ma rozmiar %1 × %2; arkusz może mieć najwyżej %3 × %4 (16 kolumn × 14 wierszy komórek o rozmiarze najwyżej 256 × 256)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -1289,6 +1301,18 @@ specjalnie dla projektu Orleska:</translation>
     <message>
         <source>Keep &amp;recovery data</source>
         <translation>Zachowuj dane do od&amp;zyskania</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Powiadomienie</translation>
+    </message>
+    <message>
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Ukryj</translation>
+    </message>
+    <message>
+        <source>Hide this notice</source>
+        <translation>Ukryj to powiadomienie</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2133,24 @@ specjalnie dla projektu Orleska:</translation>
     <message>
         <source>R&amp;ecolour set...</source>
         <translation>Zmień k&amp;olory zestawu...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes its ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 nie jest pełnym plikiem czcionki: zawiera %Ln bajt, mniej niż %2 potrzebnych jego dziesięciu zestawom. To, czego brakuje, widać jako puste glify, a zapis zapisuje każdy zestaw w całości.</numerusform>
+            <numerusform>%1 nie jest pełnym plikiem czcionki: zawiera %Ln bajty, mniej niż %2 potrzebnych jego dziesięciu zestawom. To, czego brakuje, widać jako puste glify, a zapis zapisuje każdy zestaw w całości.</numerusform>
+            <numerusform>%1 nie jest pełnym plikiem czcionki: zawiera %Ln bajtów, mniej niż %2 potrzebnych jego dziesięciu zestawom. To, czego brakuje, widać jako puste glify, a zapis zapisuje każdy zestaw w całości.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 nie jest plikiem czcionki: zawiera %Ln bajt, mniej niż %2 potrzebnych dziesięciu zestawom pliku czcionki. Widać go jako puste glify, a zapis zapisze go jako pełny plik czcionki.</numerusform>
+            <numerusform>%1 nie jest plikiem czcionki: zawiera %Ln bajty, mniej niż %2 potrzebnych dziesięciu zestawom pliku czcionki. Widać go jako puste glify, a zapis zapisze go jako pełny plik czcionki.</numerusform>
+            <numerusform>%1 nie jest plikiem czcionki: zawiera %Ln bajtów, mniej niż %2 potrzebnych dziesięciu zestawom pliku czcionki. Widać go jako puste glify, a zapis zapisze go jako pełny plik czcionki.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

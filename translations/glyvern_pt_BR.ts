@@ -575,6 +575,17 @@
         <source>Cannot recover %1: %2</source>
         <translation>Não é possível recuperar %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>File holds %n bytes of pixel data; its header claims %1 × %2 pixels, which need %3 bytes</source>
+        <translation>
+            <numerusform>O arquivo contém %n byte de dados de pixels; seu cabeçalho declara %1 × %2 pixels, que precisam de %3 bytes</numerusform>
+            <numerusform>O arquivo contém %n bytes de dados de pixels; seu cabeçalho declara %1 × %2 pixels, que precisam de %3 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; a sheet can be at most %3 × %4 (16 columns × 14 rows of cells of at most 256 × 256)</source>
+        <translation>A imagem tem %1 × %2 pixels; uma folha pode ter no máximo %3 × %4 (16 colunas × 14 linhas de células de no máximo 256 × 256)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -1288,6 +1299,18 @@ especial para o projeto de Orlesk:</translation>
     <message>
         <source>Keep &amp;recovery data</source>
         <translation>Manter dados de &amp;recuperação</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Dispensar</translation>
+    </message>
+    <message>
+        <source>Hide this notice</source>
+        <translation>Ocultar este aviso</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2118,22 @@ especial para o projeto de Orlesk:</translation>
     <message>
         <source>R&amp;ecolour set...</source>
         <translation>R&amp;ecolorir conjunto...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes its ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 não é um arquivo de fonte completo: contém %Ln byte, menos que os %2 de que seus dez conjuntos precisam. O que falta aparece como glifos vazios, e salvar grava cada conjunto inteiro.</numerusform>
+            <numerusform>%1 não é um arquivo de fonte completo: contém %Ln bytes, menos que os %2 de que seus dez conjuntos precisam. O que falta aparece como glifos vazios, e salvar grava cada conjunto inteiro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 não é um arquivo de fonte: contém %Ln byte, menos que os %2 de que os dez conjuntos de um arquivo de fonte precisam. Ele aparece como glifos vazios, e salvar o grava como um arquivo de fonte completo.</numerusform>
+            <numerusform>%1 não é um arquivo de fonte: contém %Ln bytes, menos que os %2 de que os dez conjuntos de um arquivo de fonte precisam. Ele aparece como glifos vazios, e salvar o grava como um arquivo de fonte completo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -576,6 +576,18 @@
         <source>Cannot recover %1: %2</source>
         <translation>Не удаётся восстановить %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>File holds %n bytes of pixel data; its header claims %1 × %2 pixels, which need %3 bytes</source>
+        <translation>
+            <numerusform>Файл содержит %n байт пиксельных данных; его заголовок указывает размер %1 × %2, для которого нужно %3 байт</numerusform>
+            <numerusform>Файл содержит %n байта пиксельных данных; его заголовок указывает размер %1 × %2, для которого нужно %3 байт</numerusform>
+            <numerusform>Файл содержит %n байт пиксельных данных; его заголовок указывает размер %1 × %2, для которого нужно %3 байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Picture is %1 × %2 pixels; a sheet can be at most %3 × %4 (16 columns × 14 rows of cells of at most 256 × 256)</source>
+        <translation>Размер изображения %1 × %2; лист может быть не больше %3 × %4 (16 столбцов × 14 строк ячеек не больше 256 × 256)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -1289,6 +1301,18 @@ special for Orlesk`s project:</source>
     <message>
         <source>Keep &amp;recovery data</source>
         <translation>&amp;Хранить данные восстановления</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Уведомление</translation>
+    </message>
+    <message>
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Скрыть</translation>
+    </message>
+    <message>
+        <source>Hide this notice</source>
+        <translation>Скрыть это уведомление</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2133,24 @@ special for Orlesk`s project:</source>
     <message>
         <source>R&amp;ecolour set...</source>
         <translation>П&amp;ерекрасить набор...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes its ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 — неполный файл шрифта: в нём %Ln байт, меньше, чем %2, нужных его десяти наборам. Недостающее показано пустыми глифами, а при сохранении каждый набор записывается целиком.</numerusform>
+            <numerusform>%1 — неполный файл шрифта: в нём %Ln байта, меньше, чем %2, нужных его десяти наборам. Недостающее показано пустыми глифами, а при сохранении каждый набор записывается целиком.</numerusform>
+            <numerusform>%1 — неполный файл шрифта: в нём %Ln байт, меньше, чем %2, нужных его десяти наборам. Недостающее показано пустыми глифами, а при сохранении каждый набор записывается целиком.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</source>
+        <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes ten sets need</extracomment>
+        <translation>
+            <numerusform>%1 — не файл шрифта: в нём %Ln байт, меньше, чем %2, нужных десяти наборам файла шрифта. Он показан пустыми глифами, а при сохранении будет записан как полный файл шрифта.</numerusform>
+            <numerusform>%1 — не файл шрифта: в нём %Ln байта, меньше, чем %2, нужных десяти наборам файла шрифта. Он показан пустыми глифами, а при сохранении будет записан как полный файл шрифта.</numerusform>
+            <numerusform>%1 — не файл шрифта: в нём %Ln байт, меньше, чем %2, нужных десяти наборам файла шрифта. Он показан пустыми глифами, а при сохранении будет записан как полный файл шрифта.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

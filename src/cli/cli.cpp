@@ -4,12 +4,15 @@
 #include "cli/recolour_command.h"
 #include "cli/render_arguments.h"
 #include "cli/render_text.h"
+#include "cli/usage_text.h"
 #include "drawing/glyph_operations.h"
 #include "fonts/code_page.h"
 #include "fonts/font_file.h"
 #include "platform/errors.h"
+#include "render/font_face.h"
 
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -18,64 +21,6 @@
 namespace glyvern::cli {
 
 namespace {
-
-constexpr const char* Usage =
-    "usage: glyvern-cli COMMAND ARGUMENTS\n"
-    "       glyvern-cli --help | -h      this text (also after a command)\n"
-    "       glyvern-cli --version        the program's name and version\n"
-    "  info FONTFILE [--json]            sets, glyph counts and sizes, and the file's size\n"
-    "  export FONTFILE SET CODE OUT.bmp|OUT.png [--format bmp|png]\n"
-    "                                    one glyph as a BMP or PNG picture\n"
-    "  import FONTFILE SET CODE IN.bmp|IN.png [--format bmp|png] [--output NEWFILE]\n"
-    "                                    replace one glyph with a BMP or PNG picture\n"
-    "  export-set FONTFILE SET DIR       all glyphs of a set as DIR/032.bmp ... DIR/255.bmp\n"
-    "  import-set FONTFILE SET DIR [--output NEWFILE]\n"
-    "                                    replace every glyph whose picture DIR holds\n"
-    "  export-sheet FONTFILE SET OUT.png|OUT.bmp [--cell WxH]\n"
-    "                                    the whole set as one sheet of 16 x 14 cells\n"
-    "  import-sheet FONTFILE SET SHEET [--output NEWFILE]\n"
-    "                                    replace the set's glyphs with a sheet's\n"
-    "  new NEWFILE                       a font file of ten sets of empty glyphs\n"
-    "  sample NEWFILE [--font TTF] [--codepage N]\n"
-    "                                    a complete font file drawn from a TrueType font\n"
-    "  recolour FONTFILE SET|all [FROM=TO ...] [--hue DEG] [--saturation PCT]\n"
-    "           [--brightness PCT] [--output NEWFILE]\n"
-    "                                    recolour a set or every set, as the colour editor\n"
-    "  palette FONTFILE SET|all          the colours of a set with their pixel counts\n"
-    "  render-text FONTFILE SET|all TEXT OUT.png [--zoom N] [--spacing N] [--align bottom|top]\n"
-    "              [--background #rrggbb] [--codepage N]\n"
-    "                                    TEXT written in the font, as the preview draws it\n"
-    "  render FONTFILE SET FONT [--size N] [--fill COLOUR] [--outline N:COLOUR]\n"
-    "         [--shadow X,Y:COLOUR] [--smooth BACKDROP] [--chars all|missing|FROM-TO]\n"
-    "         [--width advance|ink] [--line-height N] [--baseline N] [--face N]\n"
-    "         [--codepage N] [--output NEWFILE]\n"
-    "                                    draw a set from a font file (TrueType, OpenType, or\n"
-    "                                    a bitmap font at its own sizes) or installed font\n"
-    "                                    name; COLOUR is #RRGGBB or 0x7FFF\n"
-    "  diff FONT1 FONT2 [--json] [--codepage N]\n"
-    "                                    what differs, set by set: headers, and glyphs with\n"
-    "                                    their sizes, third bytes and differing pixel words\n"
-    "  copy-set FROMFILE SET TOFILE SET [--output NEWFILE]\n"
-    "                                    one set (header and all 224 glyphs) over another\n"
-    "  copy FROMFILE SET CODE[-CODE] TOFILE SET [--to CODE] [--output NEWFILE]\n"
-    "                                    a glyph or a run of them to the same codes of\n"
-    "                                    TOFILE's set, or from the code --to gives\n"
-    "  transform FONTFILE SET|all OP ... [--chars CODE[-CODE]] [--output NEWFILE]\n"
-    "                                    operations, in order, on every glyph of a set or of\n"
-    "                                    every set (or on those --chars names): shift DX,DY,\n"
-    "                                    flip h|v, crop, pad L,T,R,B, same-height bottom|top,\n"
-    "                                    outline N:COLOUR (N 1 to 3), shadow DX,DY:COLOUR\n"
-    "                                    (-8 to 8), bold, italic K (2 to 8), scale N (2 to 4),\n"
-    "                                    scale2x, scale3x, recolour FROM=TO ...\n"
-    "SET is 0 to 9; CODE is a character code from 32 to 255, as 65 or 0x41.\n"
-    "--codepage N says which character each code stands for, as the Windows the game runs\n"
-    "on does: N is 874 or 1250 to 1258; the system's page by default.\n"
-    "import, import-set, import-sheet, recolour, render, copy-set, copy and transform save in\n"
-    "place unless --output names another file; FROMFILE may be TOFILE.\n"
-    "Pictures are PNG for names ending in .png, BMP otherwise, unless --format says.\n"
-    "FROM and TO are 0x0000 to 0x7fff or #rrggbb; DEG -180 to 180; PCT -100 to 100.\n"
-    "Exit status: 0 done, 1 failed (nothing written), 2 bad usage; for diff 0 the same,\n"
-    "1 different, 2 bad usage or a file it cannot read.\n";
 
 class UsageError : public std::runtime_error {
 public:
@@ -430,8 +375,20 @@ RenderTextRequest renderTextRequest(const Invocation& inv) {
     return request;
 }
 
+// The font render draws from, opened before the font file is read: a size it cannot be drawn
+// at is bad usage, as every other option out of range is.
+std::unique_ptr<render::FontFace> renderFont(const render::RenderOptions& options) {
+    auto face = std::make_unique<render::FontFace>(options.font, options.faceIndex);
+    try {
+        face->checkPixelSize(options.pixelSize);
+    } catch (const Error& e) {
+        throw UsageError(e.what());
+    }
+    return face;
+}
+
 // Returns the exit status: ExitDone, but for diff ExitDifferent when the fonts differ.
-int dispatch(const Invocation& inv, std::ostream& out) {
+int dispatch(const Invocation& inv, FontFiles& fonts, std::ostream& out) {
     const auto& a = inv.operands;
     const std::string& c = inv.command;
     if (c == "diff")
@@ -439,45 +396,47 @@ int dispatch(const Invocation& inv, std::ostream& out) {
                    ? ExitDone
                    : ExitDifferent;
     if (c == "copy-set") {
-        copySetCommand(a[0], setOperand(a[1]), a[2], setOperand(a[3]), option(inv, "--output"),
-                       out);
+        copySetCommand(fonts, a[0], setOperand(a[1]), a[2], setOperand(a[3]),
+                       option(inv, "--output"), out);
     } else if (c == "copy") {
         const CodeRange range = rangeOperand(a[2]);
-        copyCommand(a[0], setOperand(a[1]), range, a[3], setOperand(a[4]), targetCode(inv, range),
-                    option(inv, "--output"), out);
+        copyCommand(fonts, a[0], setOperand(a[1]), range, a[3], setOperand(a[4]),
+                    targetCode(inv, range), option(inv, "--output"), out);
     } else if (c == "info") {
         infoCommand(a[0], option(inv, "--json").has_value(), out);
     } else if (c == "export") {
         const int set = setOperand(a[1]);
-        exportCommand(a[0], set, codeOperand(a[2]), a[3], formatOption(inv), out);
+        exportCommand(fonts, a[0], set, codeOperand(a[2]), a[3], formatOption(inv), out);
     } else if (c == "import") {
         const int set = setOperand(a[1]);
-        importCommand(a[0], set, codeOperand(a[2]), a[3], formatOption(inv),
+        importCommand(fonts, a[0], set, codeOperand(a[2]), a[3], formatOption(inv),
                       option(inv, "--output"), out);
     } else if (c == "export-set") {
-        exportSetCommand(a[0], setOperand(a[1]), a[2], out);
+        exportSetCommand(fonts, a[0], setOperand(a[1]), a[2], out);
     } else if (c == "import-set") {
-        importSetCommand(a[0], setOperand(a[1]), a[2], option(inv, "--output"), out);
+        importSetCommand(fonts, a[0], setOperand(a[1]), a[2], option(inv, "--output"), out);
     } else if (c == "export-sheet") {
-        exportSheetCommand(a[0], setOperand(a[1]), a[2], cellOption(inv), out);
+        exportSheetCommand(fonts, a[0], setOperand(a[1]), a[2], cellOption(inv), out);
     } else if (c == "import-sheet") {
-        importSheetCommand(a[0], setOperand(a[1]), a[2], option(inv, "--output"), out);
+        importSheetCommand(fonts, a[0], setOperand(a[1]), a[2], option(inv, "--output"), out);
     } else if (c == "new") {
         newCommand(a[0], out);
     } else if (c == "sample") {
         sampleCommand(a[0], option(inv, "--font").value_or(defaultSampleFont()),
                       codePageOption(inv), out);
     } else if (c == "recolour") {
-        recolourCommand(a[0], recolourRequest(inv), option(inv, "--output"), out);
+        recolourCommand(fonts, a[0], recolourRequest(inv), option(inv, "--output"), out);
     } else if (c == "palette") {
-        paletteCommand(a[0], scopeOperand(a[1]), out);
+        paletteCommand(fonts, a[0], scopeOperand(a[1]), out);
     } else if (c == "render-text") {
-        renderTextCommand(renderTextRequest(inv), out);
+        renderTextCommand(fonts, renderTextRequest(inv), out);
     } else if (c == "render") {
-        renderCommand(a[0], setOperand(a[1]), renderOptions(inv), option(inv, "--output"), out);
+        const render::RenderOptions options = renderOptions(inv);
+        const std::unique_ptr<render::FontFace> face = renderFont(options);
+        renderCommand(fonts, a[0], setOperand(a[1]), *face, options, option(inv, "--output"), out);
     } else if (c == "transform") {
-        transformCommand(a[0], transformSets(a[1]), charsOption(inv), transformOperations(inv),
-                         option(inv, "--output"), out);
+        transformCommand(fonts, a[0], transformSets(a[1]), charsOption(inv),
+                         transformOperations(inv), option(inv, "--output"), out);
     }
     return ExitDone;
 }
@@ -529,7 +488,7 @@ void printVersion(const std::vector<std::string>& args, std::ostream& out) {
     out << "glyvern-cli " << GLYVERN_VERSION << "\n";
 }
 
-int runCommand(const std::vector<std::string>& args, std::ostream& out) {
+int runCommand(const std::vector<std::string>& args, FontFiles& fonts, std::ostream& out) {
     if (args.empty())
         throw UsageError("no command given");
     if (args[0] == "--version") {
@@ -538,7 +497,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out) {
     }
     const Invocation inv = parse(args);
     checkOperands(inv);
-    return dispatch(inv, out);
+    return dispatch(inv, fonts, out);
 }
 
 } // namespace
@@ -603,27 +562,30 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (arg == "--")
             optionsEnded = true;
         if (!optionsEnded && isHelp(arg)) {
-            out << Usage;
+            out << helpText();
             out.flush();
             return out ? ExitDone : ExitFailed;
         }
     }
     // diff keeps status 1 for "different", so its failures are trouble, as diff(1)'s are.
     const int failed = !args.empty() && args[0] == "diff" ? ExitTrouble : ExitFailed;
+    FontFiles fonts;
     try {
-        const int status = runCommand(args, out);
+        const int status = runCommand(args, fonts, out);
         out.flush();
         if (!out)
             throw Error("Cannot write to standard output");
+        fonts.printWarnings(err);
         return status;
     } catch (const UsageError& e) {
-        err << "glyvern-cli: " << withFullStop(e.what()) << "\n" << Usage;
+        err << "glyvern-cli: " << withFullStop(e.what()) << "\n"
+            << commandUsage(args.empty() ? "" : args[0]) << helpPointer();
         return ExitUsage;
     } catch (const std::bad_alloc&) {
         err << "glyvern-cli: " << withFullStop("Out of memory") << "\n";
         return failed;
     } catch (const std::exception& e) {
-        err << "glyvern-cli: " << withFullStop(e.what()) << "\n";
+        err << "glyvern-cli: " << withFullStop(failureMessage(e)) << "\n";
         return failed;
     }
 }

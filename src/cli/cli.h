@@ -19,7 +19,8 @@ constexpr int ExitTrouble = 2; // bad usage, or a file it cannot read
 
 // Runs one command line, args without the program's name. Reports go to out; a failure goes
 // to err as "glyvern-cli: <message>" with the editor's error-box wording, a usage mistake also
-// with the usage text. Returns ExitDone, ExitFailed or ExitUsage.
+// with the command's usage and where the help is, and a font file read that is not whole as a
+// warning after the command is done. Returns ExitDone, ExitFailed or ExitUsage.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // "65" or "0x41" as a character code from 32 to 255, and "0" to "9" as a font set; -1 when the

@@ -16,11 +16,18 @@
 
 namespace glyvern::cli {
 
+std::string failureMessage(const std::exception& e) {
+    const auto* open = dynamic_cast<const FileOpenError*>(&e);
+    if (open && open->systemError != 0)
+        return std::string(e.what()) + ": " + systemErrorText(open->systemError);
+    return e.what();
+}
+
 void infoCommand(const std::string& fontFile, bool json, std::ostream& out) {
     TFontSets sets;
     uint64_t fileSize = 0;
-    ReadFontLayout(fontFile, sets, -1, fileSize);
-    const FontReport report = makeFontReport(sets, fileSize);
+    const FontFileExtent extent = ReadFontLayout(fontFile, sets, -1, fileSize);
+    const FontReport report = makeFontReport(sets, extent);
     if (json)
         printFontReportJson(out, fontFile, report, sets);
     else
@@ -45,7 +52,7 @@ void sampleCommand(const std::string& newFile, const std::string& fontPath, Code
     } catch (const FileOpenError& e) {
         if (fontPath != defaultSampleFont())
             throw;
-        throw FileOpenError(e.path + " (" GLYVERN_SAMPLE_FONT_HINT ")", e.systemError);
+        throw Error(failureMessage(e) + " (" GLYVERN_SAMPLE_FONT_HINT ")");
     }
     WriteFontFile(newFile, sets);
     out << "wrote " << newFile << ": " << SetCount << " sets of " << CharacterCount

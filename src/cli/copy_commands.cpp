@@ -3,28 +3,12 @@
 #include "cli/commands.h"
 
 #include "fonts/font_compare.h"
-#include "fonts/font_file.h"
 
 #include <ostream>
 
 namespace glyvern::cli {
 
 namespace {
-
-// Only the one set's pixels: the others' are passed over, so any source fits in little memory.
-// The source is read whole before the target is, so the two may be the same file.
-TFontSets loadSourceSet(const std::string& fromFile, int set) {
-    TFontSets sets;
-    uint64_t fileSize = 0;
-    ReadFontLayout(fromFile, sets, set, fileSize);
-    return sets;
-}
-
-TFontSets loadTarget(const std::string& toFile) {
-    TFontSets sets;
-    ReadFontFile(toFile, sets);
-    return sets;
-}
 
 // Puts glyph from over to, counting it in changed when that changes anything.
 void copyGlyph(const TCharacter& from, TCharacter& to, int& changed) {
@@ -53,24 +37,28 @@ std::string codesText(int first, int count) {
 }
 
 // Saves unless the copy changed nothing and would only rewrite toFile as it was.
-void save(const std::string& toFile, const TFontSets& sets, bool header, int glyphs,
-          const std::optional<std::string>& output, const std::string& what, std::ostream& out) {
+void save(FontFiles& fonts, const std::string& toFile, const TFontSets& sets, bool header,
+          int glyphs, const std::optional<std::string>& output, const std::string& what,
+          std::ostream& out) {
     const std::string done = what + ": " + changeText(header, glyphs);
     if (!header && glyphs == 0 && !output) {
         out << done << "; " << toFile << " left as it was\n";
         return;
     }
     const std::string target = output.value_or(toFile);
-    WriteFontFile(target, sets);
+    fonts.write(target, sets);
     out << done << "; wrote " << target << "\n";
 }
 
 } // namespace
 
-void copySetCommand(const std::string& fromFile, int fromSet, const std::string& toFile, int toSet,
-                    const std::optional<std::string>& output, std::ostream& out) {
-    const TFontSets source = loadSourceSet(fromFile, fromSet);
-    TFontSets sets = loadTarget(toFile);
+// The source's set is read first, alone with its pixels (the others' are passed over, so any
+// source fits in little memory), so that the source may be the target.
+void copySetCommand(FontFiles& fonts, const std::string& fromFile, int fromSet,
+                    const std::string& toFile, int toSet, const std::optional<std::string>& output,
+                    std::ostream& out) {
+    const TFontSets source = fonts.readLayout(fromFile, fromSet);
+    TFontSets sets = fonts.read(toFile);
     const TCharacterSet& from = *source[fromSet];
     TCharacterSet& to = *sets[toSet];
     const bool header = from.Header != to.Header;
@@ -80,14 +68,14 @@ void copySetCommand(const std::string& fromFile, int fromSet, const std::string&
         copyGlyph(from.Characters[i], to.Characters[i], changed);
     const std::string what = "copied set " + std::to_string(fromSet) + " of " + fromFile +
                              " to set " + std::to_string(toSet) + " of " + toFile;
-    save(toFile, sets, header, changed, output, what, out);
+    save(fonts, toFile, sets, header, changed, output, what, out);
 }
 
-void copyCommand(const std::string& fromFile, int fromSet, CodeRange codes,
+void copyCommand(FontFiles& fonts, const std::string& fromFile, int fromSet, CodeRange codes,
                  const std::string& toFile, int toSet, int toCode,
                  const std::optional<std::string>& output, std::ostream& out) {
-    const TFontSets source = loadSourceSet(fromFile, fromSet);
-    TFontSets sets = loadTarget(toFile);
+    const TFontSets source = fonts.readLayout(fromFile, fromSet);
+    TFontSets sets = fonts.read(toFile);
     const TCharacterSet& from = *source[fromSet];
     TCharacterSet& to = *sets[toSet];
     int changed = 0;
@@ -98,7 +86,7 @@ void copyCommand(const std::string& fromFile, int fromSet, CodeRange codes,
                              std::to_string(fromSet) + " of " + fromFile + " to " +
                              codesText(toCode, codes.count()) + " of set " + std::to_string(toSet) +
                              " of " + toFile;
-    save(toFile, sets, false, changed, output, what, out);
+    save(fonts, toFile, sets, false, changed, output, what, out);
 }
 
 } // namespace glyvern::cli

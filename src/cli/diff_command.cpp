@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 
 #include "fonts/font_compare.h"
+#include "fonts/font_file.h"
 
 #include <ostream>
 
@@ -42,14 +43,21 @@ std::string summary(const FontDifference& d) {
     return text + " in " + counted(d.sets.size(), "set", "sets");
 }
 
+// How much of its sets a file the comparison found cut short holds, from its heads read again:
+// only such a file pays for the second read.
+FontFileExtent shortfall(const std::string& path) {
+    TFontSets heads;
+    uint64_t fileSize = 0;
+    return ReadFontLayout(path, heads, -1, fileSize);
+}
+
 void printText(std::ostream& out, const std::string& first, const std::string& second,
                const FontDifference& d, CodePage page) {
     const std::string names[2] = {first, second};
     for (int f = 0; f < 2; ++f)
         if (d.truncated[f])
-            out << names[f]
-                << " is truncated: it ends before its layout does, and its missing part "
-                   "compares as zeros\n";
+            out << extentText(names[f], shortfall(names[f]))
+                << "; its missing part compares as zeros\n";
     for (const SetDifference& s : d.sets) {
         if (s.headerDiffers)
             out << "set " << s.set << " header: " << int{s.header[0]} << " -> " << int{s.header[1]}

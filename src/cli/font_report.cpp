@@ -44,12 +44,29 @@ size_t utf8Length(const std::string& s, size_t i) {
     return n;
 }
 
+const char* boolean(bool value) {
+    return value ? "true" : "false";
+}
+
+// "not a whole font file: it ends inside set 9, after 9 whole sets"; nothing for a whole one.
+void printWhereItEnds(std::ostream& out, const FontFileExtent& e) {
+    if (e.complete())
+        return;
+    if (!e.isFontFile()) {
+        out << "not a font file: it ends inside set 0, before any set is whole\n";
+        return;
+    }
+    out << "not a whole font file: it ends inside set " << e.wholeSets << ", after " << e.wholeSets
+        << (e.wholeSets == 1 ? " whole set\n" : " whole sets\n");
+}
+
 } // namespace
 
-FontReport makeFontReport(const TFontSets& sets, uint64_t fileSize) {
+FontReport makeFontReport(const TFontSets& sets, const FontFileExtent& extent) {
     static const TCharacterSet empty;
     FontReport report;
-    report.fileSize = fileSize;
+    report.extent = extent;
+    const uint64_t fileSize = extent.fileSize;
     uint64_t offset = 0;
     for (int s = 0; s < SetCount; ++s) {
         const TCharacterSet& set = sets[s] ? *sets[s] : empty;
@@ -68,7 +85,6 @@ FontReport makeFontReport(const TFontSets& sets, uint64_t fileSize) {
         r.bytesInFile = fileSize > offset ? std::min(r.layoutBytes, fileSize - offset) : 0;
         offset += r.layoutBytes;
     }
-    report.layoutSize = offset;
     return report;
 }
 
@@ -83,29 +99,28 @@ void printFontReport(std::ostream& out, const std::string& path, const FontRepor
                       static_cast<unsigned long long>(r.bytesInFile));
         out << line;
     }
-    out << "file: " << report.fileSize << " bytes";
-    if (report.fileSize < report.layoutSize) {
-        out << ", " << report.layoutSize - report.fileSize << " bytes shorter than its layout ("
-            << report.layoutSize << " bytes); what is missing loads as empty glyphs\n";
-    } else if (report.fileSize > report.layoutSize) {
-        out << ", " << report.fileSize - report.layoutSize
-            << " trailing bytes after set 9 (a save drops them)\n";
+    const FontFileExtent& e = report.extent;
+    out << "file: " << e.fileSize << " bytes";
+    if (e.missingBytes() > 0) {
+        out << ", " << e.missingBytes() << " bytes shorter than its layout (" << e.setsSize
+            << " bytes); what is missing loads as empty glyphs\n";
+    } else if (e.trailingBytes() > 0) {
+        out << ", " << e.trailingBytes() << " trailing bytes after set 9 (a save drops them)\n";
     } else {
         out << ", exactly its layout\n";
     }
+    printWhereItEnds(out, e);
 }
 
 void printFontReportJson(std::ostream& out, const std::string& path, const FontReport& report,
                          const TFontSets& sets) {
     static const TCharacterSet empty;
-    const uint64_t missing =
-        report.fileSize < report.layoutSize ? report.layoutSize - report.fileSize : 0;
-    const uint64_t trailing =
-        report.fileSize > report.layoutSize ? report.fileSize - report.layoutSize : 0;
-    out << "{\"file\":" << jsonString(path) << ",\"size\":" << report.fileSize
-        << ",\"layoutSize\":" << report.layoutSize
-        << ",\"short\":" << (missing > 0 ? "true" : "false") << ",\"missingBytes\":" << missing
-        << ",\"trailingBytes\":" << trailing << ",\"sets\":[";
+    const FontFileExtent& e = report.extent;
+    out << "{\"file\":" << jsonString(path) << ",\"size\":" << e.fileSize
+        << ",\"layoutSize\":" << e.setsSize << ",\"short\":" << boolean(!e.complete())
+        << ",\"missingBytes\":" << e.missingBytes() << ",\"trailingBytes\":" << e.trailingBytes()
+        << ",\"wholeSets\":" << e.wholeSets << ",\"fontFile\":" << boolean(e.isFontFile())
+        << ",\"sets\":[";
     for (int s = 0; s < SetCount; ++s) {
         const SetReport& r = report.sets[s];
         const TCharacterSet& set = sets[s] ? *sets[s] : empty;

@@ -21,16 +21,18 @@ struct SetReport {
 };
 
 struct FontReport {
-    uint64_t fileSize = 0;
-    uint64_t layoutSize = 0; // what the ten blocks take; a save writes exactly this much
+    // The file's size against its layout, what the ten blocks take (a save writes exactly
+    // setsSize), and whether it is a whole font file.
+    FontFileExtent extent;
     std::array<SetReport, SetCount> sets{};
 };
 
-// sets as ReadFontData left them from a file of fileSize bytes. A short file's missing glyphs
-// are 0 × 0, so their heads count 3 bytes each towards the layout.
-FontReport makeFontReport(const TFontSets& sets, uint64_t fileSize);
+// sets as the reader left them from a file of the extent it gave. A short file's missing
+// glyphs are 0 × 0, so their heads count 3 bytes each towards the layout.
+FontReport makeFontReport(const TFontSets& sets, const FontFileExtent& extent);
 
-// A table of the sets, then a line on the file's size against its layout.
+// A table of the sets, then a line on the file's size against its layout, and one on where it
+// ends when it is not a whole font file.
 void printFontReport(std::ostream& out, const std::string& path, const FontReport& report);
 
 // The same as one JSON object on one line, with every glyph's width, height and extra byte.

@@ -3,7 +3,6 @@
 #include "cli/commands.h"
 
 #include "cli/staged_files.h"
-#include "fonts/font_file.h"
 #include "fonts/glyph_bitmap.h"
 #include "platform/bitmap.h"
 #include "platform/bmp_codec.h"
@@ -79,20 +78,6 @@ private:
     bool kept_ = false;
 };
 
-TFontSets loadFontFile(const std::string& fontFile) {
-    TFontSets sets;
-    ReadFontFile(fontFile, sets);
-    return sets;
-}
-
-// Only the one set's pixels: the others' are passed over, so any file fits in little memory.
-TFontSets loadOneSet(const std::string& fontFile, int set) {
-    TFontSets sets;
-    uint64_t fileSize = 0;
-    ReadFontLayout(fontFile, sets, set, fileSize);
-    return sets;
-}
-
 // Replaces glyph index from a picture; the picture's faults name it, unless the message does.
 void importPicture(TCharacterSet& set, uint8_t index, const std::string& picture) {
     try {
@@ -130,9 +115,11 @@ PictureFormat pictureFormat(const std::string& path, std::optional<PictureFormat
     return extension == ".png" ? PictureFormat::Png : PictureFormat::Bmp;
 }
 
-void exportCommand(const std::string& fontFile, int set, int code, const std::string& picture,
-                   std::optional<PictureFormat> format, std::ostream& out) {
-    const TFontSets sets = loadOneSet(fontFile, set);
+void exportCommand(FontFiles& fonts, const std::string& fontFile, int set, int code,
+                   const std::string& picture, std::optional<PictureFormat> format,
+                   std::ostream& out) {
+    // Only the one set's pixels: the others' are passed over, so any file fits in little memory.
+    const TFontSets sets = fonts.readLayout(fontFile, set);
     Bitmap bitmap;
     CharacterToBitmap(*sets[set], glyphIndex(code), bitmap);
     bitmap.saveToFile(picture, pictureFormat(picture, format));
@@ -144,22 +131,22 @@ void exportCommand(const std::string& fontFile, int set, int code, const std::st
         out << sizeText(c) << "\n";
 }
 
-void importCommand(const std::string& fontFile, int set, int code, const std::string& picture,
-                   std::optional<PictureFormat> format, const std::optional<std::string>& output,
-                   std::ostream& out) {
-    TFontSets sets = loadFontFile(fontFile);
+void importCommand(FontFiles& fonts, const std::string& fontFile, int set, int code,
+                   const std::string& picture, std::optional<PictureFormat> format,
+                   const std::optional<std::string>& output, std::ostream& out) {
+    TFontSets sets = fonts.read(fontFile);
     if (format)
         checkPictureFormat(picture, *format);
     importPicture(*sets[set], glyphIndex(code), picture);
     const std::string target = output.value_or(fontFile);
-    WriteFontFile(target, sets);
+    fonts.write(target, sets);
     out << "replaced glyph " << code << " of set " << set << " with " << picture << " ("
         << sizeText(sets[set]->Characters[glyphIndex(code)]) << "); wrote " << target << "\n";
 }
 
-void exportSetCommand(const std::string& fontFile, int set, const std::string& folder,
-                      std::ostream& out) {
-    const TFontSets sets = loadOneSet(fontFile, set);
+void exportSetCommand(FontFiles& fonts, const std::string& fontFile, int set,
+                      const std::string& folder, std::ostream& out) {
+    const TFontSets sets = fonts.readLayout(fontFile, set);
     CreatedFolders folders(folder);
     // Each picture goes straight to its staged file, so only one is in memory at a time; no
     // target is replaced before every one of them is on disk.
@@ -184,9 +171,10 @@ void exportSetCommand(const std::string& fontFile, int set, const std::string& f
     out << "\n";
 }
 
-void importSetCommand(const std::string& fontFile, int set, const std::string& folder,
-                      const std::optional<std::string>& output, std::ostream& out) {
-    TFontSets sets = loadFontFile(fontFile);
+void importSetCommand(FontFiles& fonts, const std::string& fontFile, int set,
+                      const std::string& folder, const std::optional<std::string>& output,
+                      std::ostream& out) {
+    TFontSets sets = fonts.read(fontFile);
     std::error_code ec;
     const fs::file_status status = fs::status(pathFromUtf8(folder), ec);
     if (ec)
@@ -210,7 +198,7 @@ void importSetCommand(const std::string& fontFile, int set, const std::string& f
             << fontFile << " left as it was\n";
         return;
     }
-    WriteFontFile(target, sets);
+    fonts.write(target, sets);
     out << "replaced " << replaced << (replaced == 1 ? " glyph" : " glyphs") << " of set " << set
         << " from " << folder << "; wrote " << target << "\n";
 }

@@ -1,7 +1,6 @@
 // glyvern-cli recolour and palette: the colour editor's palette and mapping, from a script.
 #include "cli/recolour_command.h"
 
-#include "fonts/font_file.h"
 #include "platform/errors.h"
 #include "platform/rgb555.h"
 #include "recolour/colour_pairs.h"
@@ -51,12 +50,6 @@ int adjustment(const std::optional<std::string>& text, const char* option, int l
     return value;
 }
 
-TFontSets loadSets(const std::string& fontFile) {
-    TFontSets sets;
-    ReadFontFile(fontFile, sets);
-    return sets;
-}
-
 } // namespace
 
 SetScope parseScope(const std::string& text) {
@@ -92,9 +85,9 @@ RecolourRequest parseRecolourRequest(const std::string& setText,
     return request;
 }
 
-void recolourCommand(const std::string& fontFile, const RecolourRequest& request,
+void recolourCommand(FontFiles& fonts, const std::string& fontFile, const RecolourRequest& request,
                      const std::optional<std::string>& output, std::ostream& out) {
-    TFontSets sets = loadSets(fontFile);
+    TFontSets sets = fonts.read(fontFile);
     const ColourUsage usage(sets, request.scope);
     std::string unused;
     for (const auto& [from, to] : request.swatches)
@@ -114,7 +107,7 @@ void recolourCommand(const std::string& fontFile, const RecolourRequest& request
                     fontFile + " left as it was");
     change.apply(sets);
     const std::string target = output.value_or(fontFile);
-    WriteFontFile(target, sets);
+    fonts.write(target, sets);
     out << "recoloured " << scopeName(request.scope) << ": " << summary.pixels
         << (summary.pixels == 1 ? " pixel" : " pixels") << " in " << summary.glyphs
         << (summary.glyphs == 1 ? " glyph" : " glyphs") << "; wrote " << target << "\n";
@@ -125,8 +118,9 @@ void recolourCommand(const std::string& fontFile, const RecolourRequest& request
             << " instead\n";
 }
 
-void paletteCommand(const std::string& fontFile, SetScope scope, std::ostream& out) {
-    const TFontSets sets = loadSets(fontFile);
+void paletteCommand(FontFiles& fonts, const std::string& fontFile, SetScope scope,
+                    std::ostream& out) {
+    const TFontSets sets = fonts.read(fontFile);
     const ColourUsage usage(sets, scope);
     const Palette palette = makePalette(sets, scope, usage);
     out << "colours of " << scopeName(scope) << " (glyph 'A' of set " << scope.set

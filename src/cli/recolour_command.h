@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/font_files.h"
 #include "recolour/palette.h"
 #include "recolour/recolour.h"
 
@@ -40,10 +41,11 @@ RecolourRequest parseRecolourRequest(const std::string& setText,
 // Recolours the sets of the request as the colour editor's Apply does and saves to output or
 // in place. A FROM colour the sets do not use, or a request that changes no pixel, is a failure
 // and writes nothing.
-void recolourCommand(const std::string& fontFile, const RecolourRequest& request,
+void recolourCommand(FontFiles& fonts, const std::string& fontFile, const RecolourRequest& request,
                      const std::optional<std::string>& output, std::ostream& out);
 
 // The colour editor's palette of the scope: each colour with its pixel count.
-void paletteCommand(const std::string& fontFile, SetScope scope, std::ostream& out);
+void paletteCommand(FontFiles& fonts, const std::string& fontFile, SetScope scope,
+                    std::ostream& out);
 
 } // namespace glyvern::cli

@@ -3,24 +3,22 @@
 #include "cli/character_names.h"
 #include "cli/commands.h"
 
-#include "fonts/font_file.h"
 #include "render/set_renderer.h"
 
 #include <ostream>
 
 namespace glyvern::cli {
 
-void renderCommand(const std::string& fontFile, int set, const render::RenderOptions& options,
+void renderCommand(FontFiles& fonts, const std::string& fontFile, int set,
+                   const render::FontFace& face, const render::RenderOptions& options,
                    const std::optional<std::string>& output, std::ostream& out) {
-    TFontSets sets;
-    ReadFontFile(fontFile, sets);
-    const render::FontFace face(options.font, options.faceIndex);
+    TFontSets sets = fonts.read(fontFile);
     render::RenderedSet drawn = render::renderSet(face, options, *sets[set]);
     const size_t count = drawn.glyphs.size();
     for (render::RenderedGlyph& g : drawn.glyphs)
         sets[set]->Characters[g.index] = std::move(g.glyph);
     const std::string target = output.value_or(fontFile);
-    WriteFontFile(target, sets);
+    fonts.write(target, sets);
     // The page is named since by default it is the system's, which the user may not expect.
     out << "rendered " << count << (count == 1 ? " glyph" : " glyphs") << " of set " << set
         << " in " << codePageName(options.codePage) << " from " << face.displayName() << " ("

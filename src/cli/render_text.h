@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/font_files.h"
 #include "preview/text_layout.h"
 #include "preview/text_render.h"
 
@@ -21,7 +22,8 @@ struct RenderTextRequest {
 };
 
 // The text drawn in the font as the preview window draws it, written as a PNG picture. Reports
-// the picture's size, each line's width and the characters that have no glyph.
-void renderTextCommand(const RenderTextRequest& request, std::ostream& out);
+// the picture's size, each line's width and the characters that have no glyph. A text whose
+// glyphs are all empty draws nothing, and is a failure that says why.
+void renderTextCommand(FontFiles& fonts, const RenderTextRequest& request, std::ostream& out);
 
 } // namespace glyvern::cli

@@ -2,7 +2,6 @@
 // same sheet code as the editor's File menu.
 #include "cli/commands.h"
 
-#include "fonts/font_file.h"
 #include "fonts/glyph_sheet.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
@@ -19,24 +18,23 @@ std::string cellText(const SheetCell& cell) {
 
 } // namespace
 
-void exportSheetCommand(const std::string& fontFile, int set, const std::string& sheet,
-                        std::optional<SheetCell> cell, std::ostream& out) {
-    TFontSets sets;
-    uint64_t fileSize = 0;
-    ReadFontLayout(fontFile, sets, set, fileSize);
+void exportSheetCommand(FontFiles& fonts, const std::string& fontFile, int set,
+                        const std::string& sheet, std::optional<SheetCell> cell,
+                        std::ostream& out) {
+    const TFontSets sets = fonts.readLayout(fontFile, set);
     const Bitmap picture = SheetFromSet(*sets[set], cell.value_or(SheetCell{}));
     picture.saveToFile(sheet, pictureFormat(sheet, std::nullopt));
     out << "wrote " << sheet << ": set " << set << " as a sheet of 16 x 14 cells of "
         << cellText({picture.width() / SheetColumns, picture.height() / SheetRows}) << " pixels\n";
 }
 
-void importSheetCommand(const std::string& fontFile, int set, const std::string& sheet,
-                        const std::optional<std::string>& output, std::ostream& out) {
-    TFontSets sets;
-    ReadFontFile(fontFile, sets);
+void importSheetCommand(FontFiles& fonts, const std::string& fontFile, int set,
+                        const std::string& sheet, const std::optional<std::string>& output,
+                        std::ostream& out) {
+    TFontSets sets = fonts.read(fontFile);
     Bitmap picture;
     try {
-        picture.loadFromFile(sheet);
+        LoadSheetPicture(sheet, picture);
     } catch (const FileOpenError&) {
         throw;
     } catch (const FileReadError&) {
@@ -48,7 +46,7 @@ void importSheetCommand(const std::string& fontFile, int set, const std::string&
     const size_t changed = change.glyphs().size();
     change.apply(sets);
     const std::string target = output.value_or(fontFile);
-    WriteFontFile(target, sets);
+    fonts.write(target, sets);
     out << "replaced " << changed << (changed == 1 ? " glyph" : " glyphs") << " of set " << set
         << " from " << sheet << "; wrote " << target << "\n";
 }

@@ -4,7 +4,6 @@
 
 #include "drawing/glyph_operations.h"
 #include "fonts/font_compare.h"
-#include "fonts/font_file.h"
 #include "platform/errors.h"
 
 #include <ostream>
@@ -47,11 +46,10 @@ int transformSet(TCharacterSet& set, int number, const CodeRange& codes,
 
 } // namespace
 
-void transformCommand(const std::string& fontFile, const std::vector<int>& sets,
+void transformCommand(FontFiles& fonts, const std::string& fontFile, const std::vector<int>& sets,
                       const CodeRange& codes, const std::vector<GlyphOperation>& operations,
                       const std::optional<std::string>& output, std::ostream& out) {
-    TFontSets font;
-    ReadFontFile(fontFile, font);
+    TFontSets font = fonts.read(fontFile);
     int changed = 0;
     for (const int set : sets)
         changed += transformSet(*font[set], set, codes, operations, fontFile);
@@ -67,7 +65,7 @@ void transformCommand(const std::string& fontFile, const std::vector<int>& sets,
         return;
     }
     const std::string target = output.value_or(fontFile);
-    WriteFontFile(target, font);
+    fonts.write(target, font);
     out << done << "; wrote " << target << "\n";
 }
 

@@ -61,12 +61,13 @@ const TCharacter& FontDocument::glyph(int set, int index) const {
 void FontDocument::load(const QString& path) {
     // New sets first: a file that cannot be read leaves the document exactly as it was.
     TFontSets fresh;
-    ReadFontFile(localPath(path), fresh);
-    take(std::move(fresh), path);
+    const FontFileExtent extent = ReadFontFile(localPath(path), fresh);
+    take(std::move(fresh), path, extent);
 }
 
-void FontDocument::take(TFontSets sets, const QString& path) {
+void FontDocument::take(TFontSets sets, const QString& path, const FontFileExtent& extent) {
     sets_ = std::move(sets);
+    extent_ = extent;
     loaded_ = true;
     static uint64_t lastSerial = 0;
     serial_ = ++lastSerial;
@@ -77,7 +78,7 @@ void FontDocument::take(TFontSets sets, const QString& path) {
 
 void FontDocument::restore(TFontSets original, const QString& path, GlyphChange change,
                            const QString& text) {
-    take(std::move(original), path);
+    take(std::move(original), path, FontFileExtent{0, 0, SetCount});
     change.apply(sets_); // checked against the new sets before anything moves
     announce(change);
     stack_.push(new Step(*this, std::move(change), text, true));

@@ -52,6 +52,11 @@ public:
     CodePage codePage() const { return codePage_; }
     void setCodePage(CodePage page);
 
+    // How much of its ten sets the file last loaded held: complete but for a file cut short or
+    // one that is no font file at all, which load() still takes (what is missing is empty).
+    // Complete for a font that came back after a crash.
+    const FontFileExtent& extent() const { return extent_; }
+
     // Reads the font file at path. On success the sets are replaced, the history is cleared,
     // the state is clean, fileName() is path, and fileLoaded is emitted; on failure (the
     // reader's exception passes) nothing changes.
@@ -99,11 +104,12 @@ private:
     void announce(const GlyphChange& change);
     void trimHistory();
     void setFileName(const QString& fileName);
-    void take(TFontSets sets, const QString& path);
+    void take(TFontSets sets, const QString& path, const FontFileExtent& extent);
 
     TFontSets sets_;
     QString fileName_;
     CodePage codePage_;
+    FontFileExtent extent_{0, 0, SetCount};
     bool loaded_ = false;
     bool modified_ = false;
     uint64_t serial_ = 0;

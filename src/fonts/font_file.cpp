@@ -60,6 +60,15 @@ void readSetLayout(FileSource& source, TCharacterSet& set) {
     }
 }
 
+// A set's block in the file, from its glyphs' sizes alone; a null set is an empty one.
+uint64_t setBlockSize(const TCharacterSet* set) {
+    uint64_t size = 1 + 3 * uint64_t{CharacterCount};
+    if (set)
+        for (const TCharacter& glyph : set->Characters)
+            size += 2 * uint64_t{pixelCount(glyph)};
+    return size;
+}
+
 class MemorySink {
 public:
     void write(const void* data, size_t size) {
@@ -129,12 +138,14 @@ void ReadFontData(ByteSource& source, TFontSets& sets) {
     readSets(source, sets);
 }
 
-void ReadFontFile(const std::string& path, TFontSets& sets) {
+FontFileExtent ReadFontFile(const std::string& path, TFontSets& sets) {
     FileSource source(path);
     readSets(source, sets);
+    return MeasureFontFile(sets, source.size());
 }
 
-void ReadFontLayout(const std::string& path, TFontSets& sets, int pixelSet, uint64_t& fileSize) {
+FontFileExtent ReadFontLayout(const std::string& path, TFontSets& sets, int pixelSet,
+                              uint64_t& fileSize) {
     FileSource source(path);
     TFontSets fresh;
     for (int s = 0; s < SetCount; ++s) {
@@ -146,6 +157,7 @@ void ReadFontLayout(const std::string& path, TFontSets& sets, int pixelSet, uint
     }
     fileSize = source.size();
     sets = std::move(fresh);
+    return MeasureFontFile(sets, fileSize);
 }
 
 void WriteFontFile(const std::string& path, const TFontSets& sets) {
@@ -162,14 +174,19 @@ std::vector<uint8_t> FontFileBytes(const TFontSets& sets) {
 
 uint64_t FontFileSize(const TFontSets& sets) {
     uint64_t size = 0;
-    for (const auto& set : sets) {
-        size += 1 + 3 * uint64_t{CharacterCount};
-        if (!set)
-            continue;
-        for (const TCharacter& glyph : set->Characters)
-            size += 2 * uint64_t{pixelCount(glyph)};
-    }
+    for (const auto& set : sets)
+        size += setBlockSize(set.get());
     return size;
+}
+
+FontFileExtent MeasureFontFile(const TFontSets& sets, uint64_t fileSize) {
+    FontFileExtent extent;
+    extent.fileSize = fileSize;
+    for (const auto& set : sets) {
+        extent.setsSize += setBlockSize(set.get());
+        extent.wholeSets += extent.setsSize <= fileSize ? 1 : 0;
+    }
+    return extent;
 }
 
 } // namespace glyvern

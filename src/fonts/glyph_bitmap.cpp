@@ -17,6 +17,12 @@ void checkIndex(uint8_t index) {
         throw std::out_of_range("Glyph index " + std::to_string(index) + " out of range");
 }
 
+const PictureUse GlyphPicture{
+    .maxWidth = MaxGlyphSide,
+    .maxHeight = MaxGlyphSide,
+    .tooLarge =
+        QT_TRANSLATE_NOOP("Messages", "Picture is %1 × %2 pixels; a glyph can be at most %3 × %4")};
+
 } // namespace
 
 void CharacterToBitmap(const TCharacterSet& set, uint8_t index, Bitmap& bitmap) {
@@ -36,17 +42,15 @@ void CharacterToBitmap(const TCharacterSet& set, uint8_t index, Bitmap& bitmap) 
 
 void CheckGlyphPictureSize(int64_t width, int64_t height) {
     if (width > MaxGlyphSide || height > MaxGlyphSide)
-        throw UnsupportedGraphicError(
-            Message(QT_TRANSLATE_NOOP("Messages",
-                                      "Picture is %1 × %2 pixels; a glyph can be at most %3 × %4"))
-                .arg(width)
-                .arg(height)
-                .arg(MaxGlyphSide)
-                .arg(MaxGlyphSide));
+        throw UnsupportedGraphicError(Message(GlyphPicture.tooLarge)
+                                          .arg(width)
+                                          .arg(height)
+                                          .arg(MaxGlyphSide)
+                                          .arg(MaxGlyphSide));
 }
 
 void LoadGlyphPicture(const std::string& path, Bitmap& bitmap) {
-    bitmap.loadFromFile(path, CheckGlyphPictureSize);
+    bitmap.loadFromFile(path, GlyphPicture);
 }
 
 std::string GlyphPictureName(int code) {

@@ -91,6 +91,21 @@ Bitmap SheetFromSet(const TCharacterSet& set, SheetCell cell) {
 
 namespace {
 
+const PictureUse SheetPicture{
+    .maxWidth = SheetColumns * MaxSheetCellSide,
+    .maxHeight = SheetRows * MaxSheetCellSide,
+    .tooLarge = QT_TRANSLATE_NOOP("Messages", "Picture is %1 × %2 pixels; a sheet can be at most "
+                                              "%3 × %4 (16 columns × 14 rows of cells of at most "
+                                              "256 × 256)")};
+
+} // namespace
+
+void LoadSheetPicture(const std::string& path, Bitmap& sheet) {
+    sheet.loadFromFile(path, SheetPicture);
+}
+
+namespace {
+
 // The glyph one cell holds; old gives what the sheet cannot show.
 TCharacter glyphFromCell(const Bitmap& sheet, int left, int top, SheetCell cell, uint16_t outside,
                          const TCharacter& old, int index, const std::string& sheetName) {

@@ -38,6 +38,12 @@ uint16_t SheetOutsideColour(const TCharacterSet& set);
 // Throws Error when the cell is smaller than DefaultSheetCell or larger than 256 × 256.
 Bitmap SheetFromSet(const TCharacterSet& set, SheetCell cell = {});
 
+// Loads the picture file at path into sheet for GlyphsFromSheet, refusing from its header,
+// before its pixels are read or allocated, a picture larger than 16 × 14 cells of
+// MaxSheetCellSide × MaxSheetCellSide. Throws as Bitmap::loadFromFile does; sheet is unchanged
+// on failure.
+void LoadSheetPicture(const std::string& path, Bitmap& sheet);
+
 // The 224 glyphs that sheet gives set: each the smallest rectangle, anchored at its cell's
 // top-left corner, holding every pixel of the cell that is not the outside colour, with outside
 // pixels inside it becoming word 0. Extra stays as the set has it, and a glyph without pixels

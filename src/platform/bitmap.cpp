@@ -134,12 +134,12 @@ private:
     size_t taken_ = 0;
 };
 
-Bitmap decodePicture(ByteSource& source, uint64_t size, const PictureSizeCheck& checkSize) {
+Bitmap decodePicture(ByteSource& source, uint64_t size, const PictureUse& use) {
     SniffedSource sniffed(source);
     const std::vector<uint8_t>& head = sniffed.head();
     if (hasPngSignature(head.data(), head.size()))
-        return decodePng(sniffed, size, checkSize);
-    return decodeBmp(sniffed, size, checkSize);
+        return decodePng(sniffed, size, use);
+    return decodeBmp(sniffed, size, use);
 }
 
 void encodePicture(const Bitmap& bitmap, PictureFormat format, const ByteSink& sink) {
@@ -151,17 +151,17 @@ void encodePicture(const Bitmap& bitmap, PictureFormat format, const ByteSink& s
 
 } // namespace
 
-void Bitmap::loadFromFile(const std::string& path, const PictureSizeCheck& checkSize) {
+void Bitmap::loadFromFile(const std::string& path, const PictureUse& use) {
     FileSource source(path);
-    Bitmap picture = decodePicture(source, source.size(), checkSize);
+    Bitmap picture = decodePicture(source, source.size(), use);
     picture.transparent = transparent;
     picture.transparentColor = transparentColor;
     *this = std::move(picture);
 }
 
-void Bitmap::loadFromBytes(const uint8_t* data, size_t size, const PictureSizeCheck& checkSize) {
+void Bitmap::loadFromBytes(const uint8_t* data, size_t size, const PictureUse& use) {
     MemorySource source(data, size);
-    Bitmap picture = decodePicture(source, size, checkSize);
+    Bitmap picture = decodePicture(source, size, use);
     picture.transparent = transparent;
     picture.transparentColor = transparentColor;
     *this = std::move(picture);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,16 @@ enum class PixelFormat {
 // The kinds of picture file a bitmap is written as.
 enum class PictureFormat { Bmp, Png };
 
-// Called with a picture's width and height once its header is read, before its pixels are;
-// throws to refuse the picture before anything is allocated for it.
-using PictureSizeCheck = std::function<void(int64_t width, int64_t height)>;
+// What a picture is loaded for, which bounds it: a picture wider or taller is refused from its
+// header, before anything is allocated for its pixels. The default use takes any picture the
+// pixel cap (Bitmap::MaxPixelBytes) allows.
+struct PictureUse {
+    int64_t maxWidth = 0;
+    int64_t maxHeight = 0;
+    // The refusal, an English template marked with QT_TRANSLATE_NOOP("Messages", ...): %1 × %2
+    // the picture's size, %3 × %4 the largest the use takes. Null: the sides are not bounded.
+    const char* tooLarge = nullptr;
+};
 
 // A picture in memory. Scan lines are addressed from the top row; each row holds exactly
 // width() pixels of the current format, in host order. A new bitmap is 0 × 0 in Pf15Bit.
@@ -56,10 +62,10 @@ public:
     // Replaces the picture with a BMP or a PNG file's, told apart by the first bytes (a BMP
     // file comes back as decodeBmp gives it, a PNG file Pf15Bit as decodePng gives it). Throws
     // FileOpenError, StreamReadError, InvalidGraphicError, InvalidPngError or
-    // UnsupportedGraphicError, leaving the bitmap unchanged. checkSize sees the picture's size
-    // before its pixels are read (see PictureSizeCheck).
-    void loadFromFile(const std::string& path, const PictureSizeCheck& checkSize = {});
-    void loadFromBytes(const uint8_t* data, size_t size, const PictureSizeCheck& checkSize = {});
+    // UnsupportedGraphicError, leaving the bitmap unchanged; a picture larger than use takes,
+    // or than its file can hold, is refused from its header (see checkPictureHeader).
+    void loadFromFile(const std::string& path, const PictureUse& use = {});
+    void loadFromBytes(const uint8_t* data, size_t size, const PictureUse& use = {});
 
     // Writes the picture as a 16-bit BMP file (a Pf32Bit picture is converted on the way) or
     // as an 8-bit RGBA PNG file (see encodePng); an empty picture gives an empty file. Throws

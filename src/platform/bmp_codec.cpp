@@ -3,6 +3,7 @@
 #include "platform/byte_source.h"
 #include "platform/errors.h"
 #include "platform/little_endian.h"
+#include "platform/picture_header.h"
 #include "platform/rgb555.h"
 
 #include <algorithm>
@@ -419,14 +420,13 @@ void decodeRle(Input& in, const Header& h, const PixelDecoder& decoder, Bitmap& 
     }
 }
 
-} // namespace
-
-Bitmap decodeBmp(ByteSource& source, uint64_t size, const PictureSizeCheck& checkSize) {
-    Input in(source);
+// Reads the file header and the info header; false for an empty file, which is an empty
+// picture. Throws as decodeBmp does for headers it cannot take.
+bool readHeaders(Input& in, uint64_t size, Header& h) {
     std::array<uint8_t, FileHeaderSize> fileHeader;
     const size_t got = in.read(fileHeader.data(), fileHeader.size());
     if (got == 0)
-        return Bitmap(); // an empty file is an empty picture
+        return false;
     if (got < fileHeader.size())
         throw StreamReadError();
     if (fileHeader[0] != 'B' || fileHeader[1] != 'M')
@@ -435,69 +435,128 @@ Bitmap decodeBmp(ByteSource& source, uint64_t size, const PictureSizeCheck& chec
     std::array<uint8_t, 4> sizeField;
     if (!in.readExact(sizeField.data(), sizeField.size()))
         throw StreamReadError();
-    Header h = readInfoHeader(in, le::get32(sizeField.data()), size);
+    h = readInfoHeader(in, le::get32(sizeField.data()), size);
     h.pixelOffset = le::get32(&fileHeader[10]);
     if (h.planes != 1)
         throw InvalidGraphicError();
     checkDepthAndCompression(h);
-    if (checkSize)
-        checkSize(h.width, h.height);
-    const bool fifteen = h.bitCount == 16 && h.compression == BiRgb;
-    const PixelFormat format = fifteen ? PixelFormat::Pf15Bit : PixelFormat::Pf32Bit;
-    Bitmap::checkSize(h.width, h.height, format);
+    return true;
+}
 
-    // A 40-byte header declaring bit fields is followed by the three masks.
-    if (h.compression == BiBitfields && h.size < MasksInHeaderSize) {
-        std::array<uint8_t, 12> m;
-        if (!in.readExact(m.data(), m.size()))
-            throw StreamReadError();
-        for (int i = 0; i < 3; ++i)
-            h.masks[i] = le::get32(&m[4 * i]);
-    }
+// A 40-byte header declaring bit fields is followed by the three masks.
+bool masksFollow(const Header& h) {
+    return h.compression == BiBitfields && h.size < MasksInHeaderSize;
+}
 
-    // The colour table: colours-used entries, 0 meaning 2^depth up to 8 bits per pixel (the
-    // OS/2 header has no such field and always carries 2^depth entries of 3 bytes).
-    const uint64_t entrySize = h.core ? 3 : 4;
+bool isRle(const Header& h) {
+    return h.compression == BiRle8 || h.compression == BiRle4;
+}
+
+// Where the colour table and the pixels are, worked out from the headers alone.
+struct Placement {
+    uint64_t tableStart = 0;
+    uint64_t entrySize = 4;
+    uint64_t tableBytes = 0; // the table's bytes before the pixels
+    uint64_t pixelStart = 0;
+};
+
+// Throws StreamReadError when the colour table runs past the end of the file.
+Placement place(const Header& h, uint64_t size) {
+    Placement p;
+    p.tableStart = FileHeaderSize + h.size + (masksFollow(h) ? 12 : 0);
+    // Colours-used entries, 0 meaning 2^depth up to 8 bits per pixel (the OS/2 header has no
+    // such field and always carries 2^depth entries of 3 bytes).
+    p.entrySize = h.core ? 3 : 4;
     uint64_t entries = h.core ? 0 : h.coloursUsed;
     if (entries == 0 && h.bitCount <= 8)
         entries = uint64_t{1} << h.bitCount;
-    const uint64_t tableStart = in.position();
-    const uint64_t tableEnd = tableStart + entries * entrySize;
-    uint64_t pixelStart = tableEnd;
-    const bool offsetPlausible = h.pixelOffset >= tableStart && h.pixelOffset <= size;
+    const uint64_t tableEnd = p.tableStart + entries * p.entrySize;
+    p.pixelStart = tableEnd;
+    const bool offsetPlausible = h.pixelOffset >= p.tableStart && h.pixelOffset <= size;
     if (offsetPlausible && h.pixelOffset != tableEnd)
-        pixelStart = h.pixelOffset; // a gap after the table, or a table cut short by the pixels
-    const uint64_t tableBytes = std::min(tableEnd, pixelStart) - tableStart;
-    if (tableStart + tableBytes > size)
+        p.pixelStart = h.pixelOffset; // a gap after the table, or a table cut short by the pixels
+    p.tableBytes = std::min(tableEnd, p.pixelStart) - p.tableStart;
+    if (p.tableStart + p.tableBytes > size)
         throw StreamReadError();
+    return p;
+}
 
+uint64_t timesSaturated(uint64_t a, uint64_t b) {
+    return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b;
+}
+
+// The bytes the rows of an uncompressed picture take, each padded to 4 bytes but the last.
+uint64_t uncompressedPixelBytes(const Header& h) {
+    if (h.width <= 0 || h.height <= 0)
+        return 0;
+    const uint64_t width = static_cast<uint64_t>(h.width);
+    const uint64_t rowBytes = (width * h.bitCount + 7) / 8;
+    const uint64_t stride = (width * h.bitCount + 31) / 32 * 4;
+    const uint64_t before = timesSaturated(stride, static_cast<uint64_t>(h.height) - 1);
+    return before > UINT64_MAX - rowBytes ? UINT64_MAX : before + rowBytes;
+}
+
+PictureHeader describe(const Header& h, const Placement& p, uint64_t size) {
+    PictureHeader d;
+    d.width = h.width;
+    d.height = h.height;
+    d.compressed = isRle(h);
+    const bool fifteen = h.bitCount == 16 && h.compression == BiRgb;
+    d.loadedFormat = fifteen ? PixelFormat::Pf15Bit : PixelFormat::Pf32Bit;
+    d.pixelBytes = d.compressed ? 0 : uncompressedPixelBytes(h);
+    d.heldBytes = size - p.pixelStart; // place() keeps the pixels' start within the file
+    return d;
+}
+
+void readMasks(Input& in, Header& h) {
+    std::array<uint8_t, 12> m;
+    if (!in.readExact(m.data(), m.size()))
+        throw StreamReadError();
+    for (int i = 0; i < 3; ++i)
+        h.masks[i] = le::get32(&m[4 * i]);
+}
+
+// The colour table's usable entries, blue, green, red (and a reserved byte) each.
+std::vector<uint32_t> readPalette(Input& in, const Header& h, const Placement& p) {
     std::vector<uint32_t> palette;
-    if (h.bitCount <= 8) {
-        const uint64_t usable = std::min(tableBytes / entrySize, uint64_t{1} << h.bitCount);
-        palette.resize(static_cast<size_t>(usable));
-        std::array<uint8_t, 4> e{};
-        for (uint32_t& colour : palette) {
-            // blue, green, red (and a reserved byte)
-            if (!in.readExact(e.data(), static_cast<size_t>(entrySize)))
-                throw StreamReadError();
-            colour = static_cast<uint32_t>(e[0]) | static_cast<uint32_t>(e[1]) << 8 |
-                     static_cast<uint32_t>(e[2]) << 16;
-        }
-    }
-    const uint64_t rest = pixelStart - in.position();
-    if (in.skip(rest) != rest) {
-        // the table itself was whole (checked above), so only the pixels are missing
-        if (in.position() < tableStart + tableBytes)
+    if (h.bitCount > 8)
+        return palette;
+    const uint64_t usable = std::min(p.tableBytes / p.entrySize, uint64_t{1} << h.bitCount);
+    palette.resize(static_cast<size_t>(usable));
+    std::array<uint8_t, 4> e{};
+    for (uint32_t& colour : palette) {
+        if (!in.readExact(e.data(), static_cast<size_t>(p.entrySize)))
             throw StreamReadError();
+        colour = static_cast<uint32_t>(e[0]) | static_cast<uint32_t>(e[1]) << 8 |
+                 static_cast<uint32_t>(e[2]) << 16;
     }
+    return palette;
+}
 
+} // namespace
+
+Bitmap decodeBmp(ByteSource& source, uint64_t size, const PictureUse& use) {
+    Input in(source);
+    Header h;
+    if (!readHeaders(in, size, h))
+        return Bitmap(); // an empty file is an empty picture
+    const Placement placement = place(h, size);
+    const PictureHeader header = describe(h, placement, size);
+    checkPictureHeader(header, use);
+
+    if (masksFollow(h))
+        readMasks(in, h);
+    std::vector<uint32_t> palette = readPalette(in, h, placement);
+    const uint64_t rest = placement.pixelStart - in.position();
+    if (in.skip(rest) != rest)
+        throw StreamReadError(); // the source holds less than its size said
     Bitmap bitmap;
-    bitmap.setPixelFormat(format);
+    bitmap.setPixelFormat(header.loadedFormat);
     bitmap.setSize(static_cast<int>(h.width), static_cast<int>(h.height));
     if (bitmap.empty())
         return bitmap;
     const PixelDecoder decoder(h, std::move(palette));
-    if (h.compression == BiRle8 || h.compression == BiRle4)
+    if (isRle(h))
         decodeRle(in, h, decoder, bitmap);
     else
         decodeUncompressed(in, h, decoder, bitmap);

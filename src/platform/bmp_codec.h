@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/picture_header.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,7 @@ class ByteSource;
 //
 // A 16-bit picture without masks comes back Pf15Bit with its words as stored (bit 15 kept);
 // every other picture comes back Pf32Bit, 0x00RRGGBB, bit-field channels scaled to 8 bits.
-// Pixel data shorter than announced loads what is there, the rest black; 0 bytes give an empty
+// Run-length data that end early load what is there, the rest black; 0 bytes give an empty
 // picture.
 //
 // Pixels are read from the file header's pixel offset when it is plausible (not inside the
@@ -25,15 +26,13 @@ class ByteSource;
 // runs into a plausible offset ends there. Missing table entries and indexes past the table
 // are black.
 //
-// Throws InvalidGraphicError (no BM, planes not 1), StreamReadError (1 to 13 bytes, or cut
-// inside the info header, masks or colour table) and UnsupportedGraphicError (header size,
-// depth, compression or size it cannot take, or pixels over Bitmap::MaxPixelBytes, refused
-// before the pixels are allocated). ByteSource failures pass through.
-//
-// checkSize, when given, is called with the picture's width and height as soon as the header
-// is read, before the colour table or any pixel is read or allocated; whatever it throws passes
-// through.
-Bitmap decodeBmp(ByteSource& source, uint64_t size, const PictureSizeCheck& checkSize = {});
+// The header is checked against use (checkPictureHeader) before the colour table or any pixel
+// is read or allocated. Throws InvalidGraphicError (no BM, planes not 1), StreamReadError (1 to
+// 13 bytes, or cut inside the info header, masks or colour table), MissingPixelDataError (an
+// uncompressed picture whose file is too short for its pixels) and UnsupportedGraphicError
+// (header size, depth, compression or size it cannot take, or a picture larger than use
+// takes). ByteSource failures pass through.
+Bitmap decodeBmp(ByteSource& source, uint64_t size, const PictureUse& use = {});
 
 // Receives the bytes of an encoded picture in order.
 using ByteSink = std::function<void(const uint8_t* data, size_t size)>;

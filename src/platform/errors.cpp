@@ -92,6 +92,21 @@ FileIncompleteError::FileIncompleteError(const std::string& path, int systemErro
 StreamReadError::StreamReadError()
     : Error(Message(QT_TRANSLATE_NOOP("Messages", "Stream read error"))) {}
 
+StreamReadError::StreamReadError(Message message) : Error(std::move(message)) {}
+
+MissingPixelDataError::MissingPixelDataError(uint64_t heldBytes, int64_t width, int64_t height,
+                                             uint64_t neededBytes)
+    : StreamReadError(
+          Message::counted(QT_TRANSLATE_N_NOOP("Messages",
+                                               "File holds %n bytes of pixel data; its header "
+                                               "claims %1 × %2 pixels, which need %3 bytes"),
+                           "File holds %n byte of pixel data; its header claims %1 × %2 pixels, "
+                           "which need %3 bytes",
+                           static_cast<long long>(heldBytes))
+              .arg(width)
+              .arg(height)
+              .arg(neededBytes)) {}
+
 InvalidGraphicError::InvalidGraphicError()
     : Error(Message(QT_TRANSLATE_NOOP("Messages", "Bitmap image is not valid"))) {}
 

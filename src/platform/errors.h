@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -93,6 +94,17 @@ public:
 class StreamReadError : public Error {
 public:
     StreamReadError();
+
+protected:
+    explicit StreamReadError(Message message);
+};
+
+// An uncompressed picture whose file is too short for the pixels its header claims, refused
+// before they are allocated: "File holds <held> bytes of pixel data; its header claims
+// <width> × <height> pixels, which need <needed> bytes" ("1 byte" when it holds one).
+class MissingPixelDataError : public StreamReadError {
+public:
+    MissingPixelDataError(uint64_t heldBytes, int64_t width, int64_t height, uint64_t neededBytes);
 };
 
 // Not a picture this reader knows: "Bitmap image is not valid".

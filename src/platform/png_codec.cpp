@@ -23,9 +23,9 @@ constexpr std::array<uint8_t, 8> Signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0
 constexpr size_t ChunkLimit = size_t{16} << 20;
 constexpr size_t ChunkCacheLimit = size_t{32} << 20;
 
-// The widest or tallest picture the pixel cap could hold at all (one row or one column of
-// 15-bit words); libspng refuses larger sides from the header.
-constexpr uint32_t SideLimit = static_cast<uint32_t>(Bitmap::MaxPixelBytes / 2);
+// libspng's own limit on the sides is set as high as it goes, so that every size is refused by
+// checkPictureHeader, with the use's words.
+constexpr uint32_t SideLimit = 0x7FFFFFFF;
 
 // Where pass p of Adam7 interlacing puts its first pixel of a row, and how far apart the
 // following ones are.
@@ -47,17 +47,55 @@ private:
     spng_ctx* ctx_;
 };
 
+// Follows the chunks in the bytes libspng reads, so that a chunk claiming more bytes than the
+// file has left ends the reading as soon as its length is read: libspng takes room for some
+// chunks (eXIf) before reading them.
+class ChunkLengths {
+public:
+    explicit ChunkLengths(uint64_t fileSize) : fileSize_(fileSize) {}
+
+    // Sees the next n bytes read; false when they hold the length of a chunk the file cannot.
+    bool fit(const uint8_t* bytes, size_t n) {
+        const uint64_t end = read_ + n;
+        while (lengthAt_ < end) {
+            for (; lengthBytes_ < 4 && lengthAt_ + lengthBytes_ < end; ++lengthBytes_)
+                length_ = length_ << 8 | bytes[lengthAt_ + lengthBytes_ - read_];
+            if (lengthBytes_ < 4)
+                break;
+            // the length, the type, the data and the CRC
+            const uint64_t next = lengthAt_ + 4 + 4 + uint64_t{length_} + 4;
+            if (next > fileSize_)
+                return false;
+            lengthAt_ = next;
+            lengthBytes_ = 0;
+            length_ = 0;
+        }
+        read_ = end;
+        return true;
+    }
+
+private:
+    uint64_t fileSize_;
+    uint64_t read_ = 0;
+    uint64_t lengthAt_ = Signature.size(); // where the next chunk's length is
+    int lengthBytes_ = 0;                  // how many of its bytes have been read
+    uint32_t length_ = 0;
+};
+
 // Carries a C++ exception from a stream callback across libspng back to the caller.
 struct Stream {
     ByteSource* source = nullptr;
     const ByteSink* sink = nullptr;
     std::exception_ptr failure;
+    ChunkLengths chunks{0};
 };
 
 int readStream(spng_ctx*, void* user, void* dst, size_t length) {
     auto* stream = static_cast<Stream*>(user);
     try {
-        return stream->source->read(dst, length) == length ? 0 : SPNG_IO_EOF;
+        if (stream->source->read(dst, length) != length)
+            return SPNG_IO_EOF;
+        return stream->chunks.fit(static_cast<const uint8_t*>(dst), length) ? 0 : SPNG_IO_EOF;
     } catch (...) {
         stream->failure = std::current_exception();
         return SPNG_IO_ERROR;
@@ -132,28 +170,54 @@ void reduceRow(const std::vector<uint8_t>& decoded, bool sixteen, int first, int
     }
 }
 
+// A libspng decoder reading source, the picture's header read.
+class PngReader {
+public:
+    PngReader(ByteSource& source, uint64_t size) : context_(0) {
+        stream_.source = &source;
+        stream_.chunks = ChunkLengths(size);
+        spng_ctx* ctx = context_.get();
+        check(spng_set_image_limits(ctx, SideLimit, SideLimit), stream_);
+        check(spng_set_chunk_limits(ctx, ChunkLimit, ChunkCacheLimit), stream_);
+        check(spng_set_png_stream(ctx, readStream, &stream_), stream_);
+        check(spng_get_ihdr(ctx, &ihdr_), stream_);
+    }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    spng_ctx* context() const { return context_.get(); }
+    const Stream& stream() const { return stream_; }
+    const spng_ihdr& ihdr() const { return ihdr_; }
+
+    PictureHeader header() const {
+        PictureHeader h;
+        h.width = ihdr_.width;
+        h.height = ihdr_.height;
+        h.compressed = true;
+        h.loadedFormat = PixelFormat::Pf15Bit;
+        return h;
+    }
+
+private:
+    Stream stream_; // before the context, whose callbacks it serves
+    Context context_;
+    spng_ihdr ihdr_{};
+};
+
 } // namespace
 
 bool hasPngSignature(const uint8_t* data, size_t size) {
     return size >= Signature.size() && std::memcmp(data, Signature.data(), Signature.size()) == 0;
 }
 
-Bitmap decodePng(ByteSource& source, uint64_t size, const PictureSizeCheck& checkSize) {
-    Stream stream;
-    stream.source = &source;
+Bitmap decodePng(ByteSource& source, uint64_t size, const PictureUse& use) {
     if (size == 0)
         return Bitmap(); // an empty file is an empty picture, as for BMP
-    Context context(0);
-    spng_ctx* ctx = context.get();
-    check(spng_set_image_limits(ctx, SideLimit, SideLimit), stream);
-    check(spng_set_chunk_limits(ctx, ChunkLimit, ChunkCacheLimit), stream);
-    check(spng_set_png_stream(ctx, readStream, &stream), stream);
-
-    spng_ihdr ihdr{};
-    check(spng_get_ihdr(ctx, &ihdr), stream);
-    if (checkSize)
-        checkSize(ihdr.width, ihdr.height);
-    Bitmap::checkSize(ihdr.width, ihdr.height, PixelFormat::Pf15Bit);
+    PngReader reader(source, size);
+    checkPictureHeader(reader.header(), use);
+    spng_ctx* ctx = reader.context();
+    const Stream& stream = reader.stream();
+    const spng_ihdr& ihdr = reader.ihdr();
 
     const bool sixteen = ihdr.bit_depth == 16;
     const int format = sixteen ? SPNG_FMT_RGBA16 : SPNG_FMT_RGBA8;

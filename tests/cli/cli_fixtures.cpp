@@ -10,7 +10,13 @@
 #include "support/bmp_fixtures.h"
 #include "support/font_fixtures.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace glyvern::test {
 
@@ -18,7 +24,76 @@ std::string failureText(const std::string& message) {
     return "glyvern-cli: " + withFullStop(message) + "\n";
 }
 
-void expectOutcome(const ProgramResult& r, int status, const std::string& message) {
+namespace {
+
+constexpr size_t SummaryColumn = 36; // where the help's summaries start
+
+std::vector<std::string> helpLines() {
+    const std::string help = runCli({"--help"}).out;
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos;
+         start = end + 1)
+        lines.push_back(help.substr(start, end - start));
+    return lines;
+}
+
+// A help line without the summary beside it.
+std::string withoutSummary(const std::string& line) {
+    if (line.size() > SummaryColumn && line.compare(SummaryColumn - 2, 2, "  ") == 0)
+        return line.substr(0, line.find_last_not_of(' ', SummaryColumn - 1) + 1);
+    return line;
+}
+
+// A line that continues a command's operands: indented past the commands' own column, short of
+// the summaries'.
+bool continuesOperands(const std::string& line) {
+    const size_t indent = line.find_first_not_of(' ');
+    return indent != std::string::npos && indent > 2 && indent < SummaryColumn;
+}
+
+// The help's lines of a command's operands and options.
+std::vector<std::string> helpSynopsis(const std::string& command) {
+    static const std::vector<std::string> help = helpLines();
+    if (command.empty())
+        return {};
+    const auto first = std::find_if(help.begin(), help.end(), [&](const std::string& line) {
+        return line.rfind("  " + command + " ", 0) == 0;
+    });
+    if (first == help.end())
+        return {};
+    std::vector<std::string> synopsis = {withoutSummary(*first)};
+    for (auto line = first + 1; line != help.end() && continuesOperands(*line); ++line)
+        synopsis.push_back(withoutSummary(*line));
+    return synopsis;
+}
+
+} // namespace
+
+std::string usageAfterMistake(const std::string& command) {
+    std::string text;
+    for (const std::string& line : helpSynopsis(command))
+        text += (text.empty() ? "usage: glyvern-cli " + line.substr(2) : line) + "\n";
+    return text + "'glyvern-cli --help' lists every command and option.\n";
+}
+
+std::vector<std::string> helpCommands() {
+    std::vector<std::string> commands;
+    for (const std::string& line : helpLines())
+        if (line.size() > 2 && line.rfind("  ", 0) == 0 && line[2] >= 'a' && line[2] <= 'z')
+            commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+    return commands;
+}
+
+std::string missingFileReason() {
+#ifdef _WIN32
+    return systemErrorText(ERROR_FILE_NOT_FOUND);
+#else
+    return systemErrorText(ENOENT);
+#endif
+}
+
+void expectOutcome(const ProgramResult& r, int status, const std::string& message,
+                   const std::string& command) {
     EXPECT_EQ(r.status, status) << r.err;
     if (status == 0) {
         EXPECT_EQ(r.out, message);
@@ -31,7 +106,7 @@ void expectOutcome(const ProgramResult& r, int status, const std::string& messag
         EXPECT_EQ(first.rfind("glyvern-cli: " + message, 0), 0u) << first;
     else
         EXPECT_EQ(first, failureText(message));
-    EXPECT_EQ(r.err.find("usage:") != std::string::npos, status == 2);
+    EXPECT_EQ(r.err.substr(first.size()), status == 2 ? usageAfterMistake(command) : "");
 }
 
 std::vector<uint8_t> editorExport(const TFontSets& sets, int set, int code) {

@@ -12,11 +12,24 @@ namespace glyvern::test {
 // Standard error of a failed command: the editor's error-box text behind the program's name.
 std::string failureText(const std::string& message);
 
+// What follows the message of a usage mistake: the command's usage as `--help` lists it, its
+// continued lines indented as there (nothing for a name that is no command), then the line
+// that says where the help is.
+std::string usageAfterMistake(const std::string& command);
+
+// The commands `--help` lists, in its order.
+std::vector<std::string> helpCommands();
+
+// The system's reason for a file that is not there, in a folder that is.
+std::string missingFileReason();
+
 struct ProgramResult;
 // A run that ended with status: on 0, message is its whole output and nothing went to standard
 // error; else no output, message is the first line of standard error (a message ending in a
-// space is followed by the system's reason), and the usage text follows exactly for status 2.
-void expectOutcome(const ProgramResult& result, int status, const std::string& message);
+// space is followed by the system's reason), and for status 2 the command's usage follows
+// exactly (usageAfterMistake of the first argument).
+void expectOutcome(const ProgramResult& result, int status, const std::string& message,
+                   const std::string& command = "");
 
 // What the editor's Save BMP writes for a glyph: CharacterToBitmap, then the bitmap's save.
 std::vector<uint8_t> editorExport(const TFontSets& sets, int set, int code);

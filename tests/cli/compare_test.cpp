@@ -72,8 +72,8 @@ std::vector<uint8_t> changedBytes() {
     return FontFileBytes(sets);
 }
 
-// The base cut in the middle of the pixels of 'A': the rest of 'A', the header of set 2 and 'B'
-// of set 4 are missing.
+// The base cut in the middle of the pixels of 'A', 108 bytes of the 6742 its sets then need:
+// the rest of 'A', the header of set 2 and 'B' of set 4 are missing, and not one set is whole.
 std::vector<uint8_t> cutBytes() {
     const std::vector<uint8_t> whole = diffBaseBytes();
     const size_t pixelsOfA = 1 + Index('A') * 3 + 3;
@@ -107,9 +107,6 @@ const std::string ChangesJson =
     "{\"set\":4,\"header\":null,\"glyphs\":["
     "{\"code\":66,\"width\":[2,3],\"height\":[2,2],\"extra\":[0,0],\"pixels\":2}]}]}\n";
 
-const std::string Truncated = " is truncated: it ends before its layout does, and its missing "
-                              "part compares as zeros\n";
-
 std::vector<uint8_t> withTrailingBytes() {
     std::vector<uint8_t> bytes = diffBaseBytes();
     bytes.insert(bytes.end(), {'x', 'y', 'z'});
@@ -126,11 +123,12 @@ const DiffCase DiffCases[] = {
      "{\"same\":true,\"truncated\":[false,false],\"sets\":[]}\n"},
     {"HeadersAndGlyphs", diffBaseBytes(), changedBytes(), 1, Changes, ChangesJson},
     {"SecondTruncated", diffBaseBytes(), cutBytes(), 1,
-     "@2" + Truncated +
-         "set 0 code 65 'A': 3x2 -> 3x2, extra 0 -> 0, 3 differing pixel words\n"
-         "set 2 header: 5 -> 0\n"
-         "set 4 code 66 'B': 2x2 -> 0x0, extra 0 -> 0, 4 differing pixel words\n"
-         "@1 and @2 differ: 1 header and 2 glyphs in 3 sets\n",
+     "@2 is not a font file: it holds 108 bytes, but its ten sets need 6742; its missing part "
+     "compares as zeros\n"
+     "set 0 code 65 'A': 3x2 -> 3x2, extra 0 -> 0, 3 differing pixel words\n"
+     "set 2 header: 5 -> 0\n"
+     "set 4 code 66 'B': 2x2 -> 0x0, extra 0 -> 0, 4 differing pixel words\n"
+     "@1 and @2 differ: 1 header and 2 glyphs in 3 sets\n",
      "{\"same\":false,\"truncated\":[false,true],\"sets\":["
      "{\"set\":0,\"header\":null,\"glyphs\":["
      "{\"code\":65,\"width\":[3,3],\"height\":[2,2],\"extra\":[0,0],\"pixels\":3}]},"
@@ -139,7 +137,8 @@ const DiffCase DiffCases[] = {
      "{\"code\":66,\"width\":[2,0],\"height\":[2,0],\"extra\":[0,0],\"pixels\":4}]}]}\n"},
     // What is cut off are heads of empty glyphs, which load as they were.
     {"TruncatedButSame", withoutLastHeads(), diffBaseBytes(), 0,
-     "@1" + Truncated + "@1 and @2 hold the same fonts\n",
+     "@1 holds 6740 bytes, but its ten sets need 6750; its missing part compares as zeros\n"
+     "@1 and @2 hold the same fonts\n",
      "{\"same\":true,\"truncated\":[true,false],\"sets\":[]}\n"},
     {"TrailingBytesIgnored", withTrailingBytes(), diffBaseBytes(), 0,
      "@1 and @2 hold the same fonts\n",
@@ -190,7 +189,10 @@ TEST(DiffCommand, TroubleIsStatusTwo) {
         std::string message;
         bool usage;
     } cases[] = {
-        {"MissingSecond", {"diff", "@1", "@D/none.mul"}, "Cannot open file @D/none.mul", false},
+        {"MissingSecond",
+         {"diff", "@1", "@D/none.mul"},
+         "Cannot open file @D/none.mul: " + test::missingFileReason(),
+         false},
         {"FolderFirst", {"diff", "@D", "@1"}, "Cannot open file @D: not a regular file", false},
         {"OneFile", {"diff", "@1"}, "diff takes FONT1 FONT2, but 1 argument was given", true},
         {"UnknownOption", {"diff", "@1", "@1", "--jsn"}, "unknown option '--jsn' for diff", true},
@@ -337,11 +339,11 @@ const CopyCase CopyCases[] = {
     {"MissingSource",
      {"copy-set", "@D/none.mul", "0", "@B", "0"},
      1,
-     "Cannot open file @D/none.mul"},
+     "Cannot open file @D/none.mul: " + test::missingFileReason()},
     {"MissingTarget",
      {"copy", "@A", "0", "65", "@D/none.mul", "0"},
      1,
-     "Cannot open file @D/none.mul"},
+     "Cannot open file @D/none.mul: " + test::missingFileReason()},
     {"SourceIsAFolder",
      {"copy", "@D", "0", "65", "@B", "0"},
      1,
@@ -364,7 +366,7 @@ TEST_P(CopyCommands, CopyExactlyTheGlyphsOrWriteNothing) {
     test::writeBytes(dir.file("to.mul"), to);
 
     const test::ProgramResult r = runCli(expanded(c.args, dir));
-    test::expectOutcome(r, c.status, expanded(c.message, dir));
+    test::expectOutcome(r, c.status, expanded(c.message, dir), c.args[0]);
 
     TFontSets expected = test::setsFromBytes(to);
     if (c.copy)

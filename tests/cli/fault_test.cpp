@@ -222,7 +222,7 @@ const FaultCase FaultCases[] = {
          s.watched = "f.mul";
      },
      1,
-     "Cannot open file @/link.mul.",
+     "Cannot open file @/link.mul: " + test::missingFileReason() + ".",
      FaultCase::OldBytes,
      {"A.bmp", "f.mul", "link.mul"}},
     // Saving through a link writes the file it names, which a dangling link makes anew.

@@ -66,7 +66,8 @@ TEST(Info, TellsHowMuchAShortFileLacks) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, knownTable(dir.file("f.mul"), EmptySetBytes - 100) +
                          "file: 6662 bytes, 100 bytes shorter than its layout (6762 bytes); what "
-                         "is missing loads as empty glyphs\n");
+                         "is missing loads as empty glyphs\n"
+                         "not a whole font file: it ends inside set 9, after 9 whole sets\n");
 }
 
 TEST(Info, TellsOfTrailingBytes) {
@@ -94,7 +95,8 @@ TEST(InfoJson, GivesTheSameFiguresAndEveryGlyphOnOneLine) {
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string& json = r.out;
     EXPECT_EQ(json.rfind("{\"file\":\"f.mul\",\"size\":6762,\"layoutSize\":6762,\"short\":false,"
-                         "\"missingBytes\":0,\"trailingBytes\":0,\"sets\":[{\"index\":0,"
+                         "\"missingBytes\":0,\"trailingBytes\":0,\"wholeSets\":10,"
+                         "\"fontFile\":true,\"sets\":[{\"index\":0,"
                          "\"header\":165,\"offset\":0,\"bytes\":705,\"layoutBytes\":705,"
                          "\"glyphsWithPixels\":2,\"largestWidth\":10,\"largestHeight\":2,"
                          "\"glyphs\":[{\"code\":32,\"width\":3,\"height\":2,\"extra\":7},"
@@ -120,7 +122,7 @@ TEST(InfoJson, MarksAShortFile) {
     const test::ProgramResult r = runCli({"info", dir.file("f.mul"), "--json"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\"size\":10,\"layoutSize\":6742,\"short\":true,\"missingBytes\":6732,"
-                         "\"trailingBytes\":0,"),
+                         "\"trailingBytes\":0,\"wholeSets\":0,\"fontFile\":false,"),
               std::string::npos)
         << r.out.substr(0, 300);
     EXPECT_NE(r.out.find("\"header\":17,\"offset\":0,\"bytes\":10,\"layoutBytes\":685,"),
@@ -205,7 +207,8 @@ TEST_P(MissingFontFile, FailsWithTheEditorsMessageAndWritesNothing) {
     const test::ProgramResult r = runCli(args, dir.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "glyvern-cli: Cannot open file " + missing + ".\n");
+    EXPECT_EQ(r.err,
+              test::failureText("Cannot open file " + missing + ": " + test::missingFileReason()));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"pic.bmp"});
 }
 

@@ -305,7 +305,7 @@ TEST(ImportRefusal, MissingPictureNamesIt) {
     test::writeBytes(dir.file("f.mul"), font);
     const test::ProgramResult r = runCli({"import", "f.mul", "2", "65", "nope.bmp"}, dir.path());
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "glyvern-cli: Cannot open file nope.bmp.\n");
+    EXPECT_EQ(r.err, test::failureText("Cannot open file nope.bmp: " + test::missingFileReason()));
     EXPECT_EQ(test::readBytes(dir.file("f.mul")), font);
 }
 

@@ -1,8 +1,10 @@
 // render: a set drawn from a font by the tool, saved safely, and its bad inputs.
+#include "cli_fixtures.h"
 #include "run_program.h"
 #include "support/bdf_fixtures.h"
 #include "support/font_fixtures.h"
 #include "support/installed_fonts.h"
+#include "support/system_errors.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +79,9 @@ TEST(Render, ABitmapFontAtItsSizeEveryPixelOtherSizesRefusedNamingIt) {
 
     const test::ProgramResult refused =
         runCli({"render", dir.file("Fonts.mul"), "4", dir.file("8x13.bdf")});
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "glyvern-cli: 8x13 has bitmaps at 13 pixels only, not at 16.\n");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "glyvern-cli: 8x13 has bitmaps at 13 pixels only, not at 16.\n" +
+                               test::usageAfterMistake("render"));
     EXPECT_EQ(test::readBytes(dir.file("Fonts.mul")), old);
 
     const test::ProgramResult r =
@@ -138,19 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
             {"0", "TEXT"},
             1,
             "TEXT is not a font FreeType can read (FreeType error 2: unknown file format)"},
-        BadRenderCase{
-            "MissingFile", {"0", "/nonexistent/x.ttf"}, 1, "Cannot open file /nonexistent/x.ttf."},
+        BadRenderCase{"MissingFile",
+                      {"0", "/nonexistent/x.ttf"},
+                      1,
+                      "Cannot open file /nonexistent/x.ttf: " +
+                          systemErrorText(test::MissingFolderError) + "."},
         BadRenderCase{"UnknownFamily",
                       {"0", "Glyvern Nonesuch"},
                       1,
                       test::unknownFamilyMessage("Glyvern Nonesuch") + "."},
         BadRenderCase{"SizeSmall",
                       {"0", DejaVuSans, "--size", "5"},
-                      1,
+                      2,
                       "The pixel size must be 6 to 128, not 5."},
         BadRenderCase{"SizeLarge",
                       {"0", DejaVuSans, "--size=129"},
-                      1,
+                      2,
                       "The pixel size must be 6 to 128, not 129."},
         BadRenderCase{"SizeText",
                       {"0", DejaVuSans, "--size", "big"},

@@ -57,5 +57,32 @@ TEST(RenderText, FailuresWriteNothing) {
     }
 }
 
+// A text whose glyphs are all empty draws nothing, and the message says why rather than how
+// large a picture cannot be; a file that is no font file is named as such.
+TEST(RenderText, NothingToDrawSaysWhy) {
+    TempDir dir;
+    test::writeBytes(dir.file("empty.mul"), test::headsOnlyFontFile());
+    // A shell script: its first glyph would be '!' × '/' (33 × 47) pixels.
+    const std::string script = "#!/bin/sh\n";
+    test::writeBytes(dir.file("script.mul"), std::vector<uint8_t>(script.begin(), script.end()));
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"render-text", "empty.mul", "3", "Hello", "o.png"},
+         "the text has no glyph with pixels in set 3 of empty.mul, so there is nothing to draw."},
+        {{"render-text", "script.mul", "all", "Hello", "o.png"},
+         "script.mul is not a font file: it holds 10 bytes, but its ten sets need 9832; the text "
+         "has no glyph with pixels in any set, so there is nothing to draw."},
+    };
+    for (const auto& c : cases) {
+        const test::ProgramResult r = runCli(c.args, dir.path());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "glyvern-cli: " + c.message + "\n");
+        EXPECT_FALSE(test::fileExists(dir.file("o.png")));
+    }
+}
+
 } // namespace
 } // namespace glyvern

@@ -426,8 +426,12 @@ const BadSheetCase BadSheets[] = {
     {"RowsNotAMultipleOf14", "s.png",
      [] { return plainSheet(64, 43).saveToBytes(PictureFormat::Png); },
      [](const std::string& p) { return p + " is 64 × 43" + SheetRule; }},
+    // refused from its header, before its pixels are read
     {"CellsOver256", "s.bmp", [] { return plainSheet(16 * 257, 14).saveToBytes(); },
-     [](const std::string& p) { return p + " is 4112 × 14" + SheetRule; }},
+     [](const std::string& p) {
+         return p + ": Picture is 4112 × 14 pixels; a sheet can be at most 4096 × 3584 (16 "
+                    "columns × 14 rows of cells of at most 256 × 256)";
+     }},
     {"EmptyFile", "s.bmp", [] { return std::vector<uint8_t>{}; },
      [](const std::string& p) { return p + " is 0 × 0" + SheetRule; }},
     {"NotAPicture", "s.png",
@@ -476,7 +480,10 @@ const BadSheetCase BadSheets[] = {
          return p + ": the glyph of code 100 would be 256 × 1 pixels; a glyph can be at most "
                     "255 × 255";
      }},
-    {"MissingFile", "s.png", nullptr, [](const std::string& p) { return "Cannot open file " + p; }},
+    {"MissingFile", "s.png", nullptr,
+     [](const std::string& p) {
+         return "Cannot open file " + p + ": " + test::missingFileReason();
+     }},
 };
 
 class BadSheet : public testing::TestWithParam<BadSheetCase> {};
@@ -572,8 +579,8 @@ TEST_P(SheetUsage, ExitsWithTwoAndWritesNothing) {
 
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "glyvern-cli: " + GetParam().message);
-    EXPECT_NE(r.err.find("usage: glyvern-cli COMMAND ARGUMENTS\n"), std::string::npos);
+    EXPECT_EQ(r.err,
+              "glyvern-cli: " + GetParam().message + "\n" + test::usageAfterMistake(args[0]));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"f.mul"});
     EXPECT_EQ(test::readBytes(dir.file("f.mul")), font);
 }

@@ -204,7 +204,10 @@ const TransformCase TransformCases[] = {
      1,
      "Code 200 would be 260x1 pixels after pad 0,0,60,0, more than the 255 a glyph's side can "
      "be (set 4); @F left as it was"},
-    {"MissingFile", {"transform", "@D/none.mul", "0", "crop"}, 1, "Cannot open file @D/none.mul"},
+    {"MissingFile",
+     {"transform", "@D/none.mul", "0", "crop"},
+     1,
+     "Cannot open file @D/none.mul: " + test::missingFileReason()},
     {"OutputIsAFolder",
      {"transform", "@F", "0", "crop", "--output", "@D"},
      1,
@@ -223,7 +226,7 @@ TEST_P(TransformCommand, WritesExactlyTheTransformedGlyphsOrNothing) {
         args.push_back(expanded(a, dir));
 
     const test::ProgramResult r = runCli(args);
-    test::expectOutcome(r, c.status, expanded(c.message, dir));
+    test::expectOutcome(r, c.status, expanded(c.message, dir), c.args[0]);
 
     TFontSets expected = fixture();
     if (c.change)

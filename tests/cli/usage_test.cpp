@@ -1,5 +1,6 @@
-// Command-line mistakes: exit status 2, one line naming the mistake, the usage text, and no file
-// touched.
+// Command-line mistakes: exit status 2, one line naming the mistake, the usage of that command
+// and where the help is, and no file touched.
+#include "cli_fixtures.h"
 #include "run_program.h"
 #include "support/font_fixtures.h"
 #include "support/temp_dir.h"
@@ -53,10 +54,9 @@ TEST_P(BadUsage, ExitsWithTwoNamingTheMistakeAndWritesNothing) {
 
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    const auto newline = r.err.find('\n');
-    ASSERT_NE(newline, std::string::npos) << r.err;
-    EXPECT_EQ(r.err.substr(0, newline), "glyvern-cli: " + GetParam().message);
-    EXPECT_EQ(r.err.substr(newline + 1, std::string(UsageStart).size()), UsageStart);
+    const std::string command = args.empty() ? "" : args[0];
+    EXPECT_EQ(r.err,
+              "glyvern-cli: " + GetParam().message + "\n" + test::usageAfterMistake(command));
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"font.mul", "pic.bmp"}));
     EXPECT_EQ(test::readBytes(dir.file("font.mul")), font);
 }

@@ -187,7 +187,8 @@ TEST(WindowsNames, TheToolsOutputSpellsUnicodeNamesWhole) {
     EXPECT_NE(r.out.find("Neu 𝄞.mul"), std::string::npos) << r.out;
     const test::ProgramResult missing = test::runCli({"info", dir.file("Fehlt ж.mul")});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "glyvern-cli: Cannot open file " + dir.file("Fehlt ж.mul") + ".\n");
+    EXPECT_EQ(missing.err, test::failureText("Cannot open file " + dir.file("Fehlt ж.mul") + ": " +
+                                             test::missingFileReason()));
 }
 
 } // namespace

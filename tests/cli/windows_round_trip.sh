@@ -43,7 +43,9 @@ for tool in native windows; do
         run $tool $tool render f.mul 6 "$fonts/DejaVuSerif-Bold.ttf" --size 14 --fill '#FFD700' \
             --outline 1:#000000 --output rendered.mul
         run $tool $tool sample mono.mul --font "$fonts/DejaVuSansMono.ttf"
-        run $tool $tool info missing.mul || echo "status $?"
+        # The reason is in each system's own words; the rest of the message must match.
+        { run $tool $tool info missing.mul 2>&1 || echo "status $?"; } |
+            sed 's/\(missing\.mul\): .*/\1: <reason>/'
     } > "$tool.out" 2>&1
     # The native tool names the fonts by the path it was given; Wine reads the same files.
 done

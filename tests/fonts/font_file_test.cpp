@@ -181,6 +181,88 @@ TEST(FontFileRead, MissingFileOrFolderCannotBeOpened) {
     }
 }
 
+// How much of its sets a file holds, as both readers tell it. Heads-only sets are 673 bytes
+// each, so a cut's place is plain to see.
+struct ExtentCase {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    uint64_t setsSize;
+    int wholeSets;
+    bool fontFile;
+};
+
+void PrintTo(const ExtentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr size_t HeadsOnlySetSize = 1 + CharacterCount * 3;
+
+std::vector<uint8_t> headsOnlyCutTo(size_t size) {
+    std::vector<uint8_t> bytes = test::headsOnlyFontFile();
+    bytes.resize(size);
+    return bytes;
+}
+
+std::vector<uint8_t> withTrailingBytes() {
+    std::vector<uint8_t> bytes = test::headsOnlyFontFile();
+    bytes.insert(bytes.end(), {1, 2, 3});
+    return bytes;
+}
+
+// A 3 × 2 glyph cut after one of its pixels: 6 bytes of a block of 15.
+std::vector<uint8_t> cutInsideFirstGlyph() {
+    std::vector<uint8_t> bytes =
+        FontFileBuilder().header(7).glyph(3, 2, 0, {1, 2, 3, 4, 5, 6}).bytes();
+    bytes.resize(1 + 3 + 2);
+    return bytes;
+}
+
+// The start of a PNG picture: its first glyph would be 'P' × 'N' (80 × 78) pixels.
+std::vector<uint8_t> pictureStart() {
+    return {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+}
+
+const ExtentCase ExtentCases[] = {
+    {"Whole", test::headsOnlyFontFile(), HeadsOnlySize, SetCount, true},
+    {"TrailingBytes", withTrailingBytes(), HeadsOnlySize, SetCount, true},
+    {"LastByteMissing", headsOnlyCutTo(HeadsOnlySize - 1), HeadsOnlySize, SetCount - 1, true},
+    {"EndsWithSetTwo", headsOnlyCutTo(3 * HeadsOnlySetSize), HeadsOnlySize, 3, true},
+    {"EndsOneByteShortOfSetTwo", headsOnlyCutTo(3 * HeadsOnlySetSize - 1), HeadsOnlySize, 2, true},
+    {"EndsWithSetZero", headsOnlyCutTo(HeadsOnlySetSize), HeadsOnlySize, 1, true},
+    {"EndsInsideSetZero", headsOnlyCutTo(HeadsOnlySetSize - 1), HeadsOnlySize, 0, false},
+    {"CutInsideTheFirstGlyph", cutInsideFirstGlyph(), HeadsOnlySize + 12, 0, false},
+    {"Picture", pictureStart(), HeadsOnlySize + 80 * 78 * 2, 0, false},
+    {"Empty", {}, HeadsOnlySize, 0, false},
+};
+
+class FontFileExtentOf : public testing::TestWithParam<ExtentCase> {};
+
+TEST_P(FontFileExtentOf, TellsWhatTheFileHoldsAgainstWhatItsSetsNeed) {
+    const ExtentCase& c = GetParam();
+    TempDir dir;
+    test::writeBytes(dir.file("f.mul"), c.bytes);
+    TFontSets whole;
+    const FontFileExtent read = ReadFontFile(dir.file("f.mul"), whole);
+    TFontSets heads;
+    uint64_t fileSize = 0;
+    const FontFileExtent layout = ReadFontLayout(dir.file("f.mul"), heads, -1, fileSize);
+
+    for (const FontFileExtent& e : {read, layout}) {
+        EXPECT_EQ(e.fileSize, c.bytes.size());
+        EXPECT_EQ(e.setsSize, c.setsSize);
+        EXPECT_EQ(e.wholeSets, c.wholeSets);
+        EXPECT_EQ(e.complete(), c.wholeSets == SetCount);
+        EXPECT_EQ(e.isFontFile(), c.fontFile);
+        EXPECT_EQ(e.missingBytes() + c.bytes.size(), c.setsSize + e.trailingBytes());
+    }
+    // What a save of the loaded sets writes is what the sets were said to need.
+    EXPECT_EQ(FontFileBytes(whole).size(), c.setsSize);
+    EXPECT_EQ(MeasureFontFile(whole, c.bytes.size()).wholeSets, c.wholeSets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FontFileExtentOf, testing::ValuesIn(ExtentCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Fails like a disk that stops answering after some bytes.
 class FailingSource : public ByteSource {
 public:

@@ -4,8 +4,11 @@
 
 namespace glyvern::test {
 
-// Counts the bytes held through operator new in this test program (it replaces the global
-// allocation functions), so a test can show that a reader stayed within its memory cap.
+// Counts the bytes held in this test program, so that a test can show that a reader stayed
+// within its memory cap or refused a picture before allocating for it. On glibc every malloc
+// is counted (operator new and C libraries such as libspng come through it): the program
+// replaces the malloc family, or, under AddressSanitizer, which owns malloc, installs its
+// allocation hooks. Elsewhere only operator new is counted.
 class AllocationWatch {
 public:
     AllocationWatch(); // starts watching: the peak is measured from the bytes held now
@@ -13,7 +16,7 @@ public:
     size_t peakGrowth() const;
 
 private:
-    size_t startLive_;
+    long long startLive_;
 };
 
 } // namespace glyvern::test

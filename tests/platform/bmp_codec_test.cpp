@@ -112,11 +112,15 @@ TEST(BmpReader, ZeroWidthOrHeightGivesAnEmptyPicture) {
     }
 }
 
-// A header that announces a huge picture in a small file loads black where data is missing,
-// and allocates only the picture.
-TEST(BmpReader, AHugeButAllowedPictureWithoutDataLoadsBlack) {
-    const std::vector<uint8_t> file =
-        BmpBuilder(8192, 8192).bitsPerPixel(24).pixelData({0xFF, 0xFF, 0xFF}).bytes();
+// Run-length data may leave most of a picture black, so a huge picture in a small file is
+// taken; it allocates only the picture.
+TEST(BmpReader, AHugeButAllowedRunLengthPictureLoadsBlackWhereItHasNoRuns) {
+    const std::vector<uint8_t> file = BmpBuilder(8192, 8192)
+                                          .bitsPerPixel(8)
+                                          .compression(test::BmpRle8)
+                                          .palette({0, 0xFFFFFF})
+                                          .pixelData({1, 1, 0, 1}) // one white pixel, the end
+                                          .bytes();
     test::AllocationWatch watch;
     Bitmap b = load(file);
     EXPECT_LE(watch.peakGrowth(), Bitmap::MaxPixelBytes + (1u << 20));
@@ -130,7 +134,7 @@ TEST(BmpReader, AHugeButAllowedPictureWithoutDataLoadsBlack) {
 
 // --- Refused files -------------------------------------------------------------------------
 
-enum class Kind { Invalid, StreamRead, Unsupported };
+enum class Kind { Invalid, StreamRead, MissingPixels, Unsupported };
 
 struct Refusal {
     std::string name;
@@ -155,6 +159,19 @@ std::vector<uint8_t> patched(std::vector<uint8_t> bytes, size_t at, std::vector<
 
 std::vector<uint8_t> picture24() {
     return test::bmp24(3, 2, {0x112233, 0x445566, 0x778899, 0xAABBCC, 0xDDEEFF, 0x102030});
+}
+
+std::vector<uint8_t> withPixelOffset(std::vector<uint8_t> bytes, uint32_t offset) {
+    return patched(
+        std::move(bytes), 10,
+        {uint8_t(offset), uint8_t(offset >> 8), uint8_t(offset >> 16), uint8_t(offset >> 24)});
+}
+
+std::vector<uint8_t> rising(size_t count) {
+    std::vector<uint8_t> bytes(count);
+    for (size_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<uint8_t>(i);
+    return bytes;
 }
 
 std::vector<uint8_t> picture8(uint32_t coloursUsed, uint32_t offset) {
@@ -288,6 +305,42 @@ const std::vector<Refusal> Refusals = {
      Kind::Unsupported, "Unsupported bitmap: RLE4 compression at 8 bits per pixel"},
     {"rle8_at_1bpp", [] { return BmpBuilder(2, 2).bitsPerPixel(1).compression(1).bytes(); },
      Kind::Unsupported, "Unsupported bitmap: RLE8 compression at 1 bit per pixel"},
+    // Uncompressed pixels the file cannot hold: refused before they are allocated.
+    {"claims_7900_by_7900_in_62_bytes",
+     [] {
+         return BmpBuilder(7900, 7900).bitsPerPixel(1).palette({0, 0xFFFFFF}).pixelData({}).bytes();
+     },
+     Kind::MissingPixels,
+     "File holds 0 bytes of pixel data; its header claims 7900 × 7900 pixels, which need "
+     "7805200 bytes"},
+    {"claims_5963776_by_4_in_259_bytes",
+     [] { return BmpBuilder(5963776, 4).pixelData(rising(205)).bytes(); }, Kind::MissingPixels,
+     "File holds 205 bytes of pixel data; its header claims 5963776 × 4 pixels, which need "
+     "71565312 bytes"},
+    {"top_down_claim",
+     [] {
+         return BmpBuilder(4000, -4000).bitsPerPixel(32).pixelData({1, 2}).bytes();
+     },
+     Kind::MissingPixels,
+     "File holds 2 bytes of pixel data; its header claims 4000 × 4000 pixels, which need "
+     "64000000 bytes"},
+    {"cut_in_the_middle_row",
+     [] { return cut(test::bmp24(5, 3, std::vector<uint32_t>(15)), 54 + 25); }, Kind::MissingPixels,
+     "File holds 25 bytes of pixel data; its header claims 5 × 3 pixels, which need 47 bytes"},
+    // the last row needs its pixels, if not its padding
+    {"one_byte_of_the_last_row_missing",
+     [] { return cut(test::bmp24(5, 3, std::vector<uint32_t>(15)), 54 + 46); }, Kind::MissingPixels,
+     "File holds 46 bytes of pixel data; its header claims 5 × 3 pixels, which need 47 bytes"},
+    {"pixel_offset_at_the_end",
+     [] { return withPixelOffset(picture24(), static_cast<uint32_t>(picture24().size())); },
+     Kind::MissingPixels,
+     "File holds 0 bytes of pixel data; its header claims 3 × 2 pixels, which need 21 bytes"},
+    {"core_header_claim",
+     [] { return BmpBuilder(65535, 600).headerSize(12).bitsPerPixel(8).pixelData({7}).bytes(); },
+     Kind::MissingPixels,
+     "File holds 1 byte of pixel data; its header claims 65535 × 600 pixels, which need "
+     "39321599 bytes"},
+
     {"width_negative", [] { return BmpBuilder(-127, 3).bytes(); }, Kind::Unsupported,
      "Invalid picture size: -127 × 3 pixels"},
     {"height_most_negative", [] { return BmpBuilder(5, INT32_MIN).pixelData({}).bytes(); },
@@ -335,6 +388,9 @@ TEST_P(RefusedBmp, GivesItsMessageAndChangesNothing) {
         ADD_FAILURE() << "loaded a " << b.width() << " × " << b.height() << " picture";
     } catch (const InvalidGraphicError& e) {
         EXPECT_EQ(r.kind, Kind::Invalid);
+        EXPECT_EQ(e.what(), r.message);
+    } catch (const MissingPixelDataError& e) {
+        EXPECT_EQ(r.kind, Kind::MissingPixels);
         EXPECT_EQ(e.what(), r.message);
     } catch (const StreamReadError& e) {
         EXPECT_EQ(r.kind, Kind::StreamRead);
@@ -399,18 +455,6 @@ TEST(BmpReader, AColourTableCutWithoutAPlausibleOffsetIsAReadError) {
                                               .bytes();
         EXPECT_THROW(load(file), StreamReadError) << offset;
     }
-}
-
-// An offset at the very end of the file is plausible: a picture without pixel data.
-TEST(BmpReader, AnOffsetAtTheEndOfTheFileGivesABlackPicture) {
-    std::vector<uint8_t> file = picture24();
-    const auto size = static_cast<uint32_t>(file.size());
-    file = patched(file, 10, {uint8_t(size), uint8_t(size >> 8), 0, 0});
-    Bitmap b = load(file);
-    ASSERT_EQ(b.width(), 3);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x)
-            EXPECT_EQ(b.scanLine32(y)[x], 0u);
 }
 
 // --- Run-length data that runs wild --------------------------------------------------------

@@ -32,14 +32,18 @@ Outcome expectedOutcome(const SuiteFile& f) {
     // (1062, plausible) ends its absurd 305402420-entry table after 252 entries, so it loads.
     if (f.name == "b/badpalettesize.bmp")
         return Outcome::Loads;
+    // Its shortfall is counted from after a whole table; from its offset every pixel is there.
+    if (f.name == "q/pal8os2sp.bmp")
+        return Outcome::Loads;
     const std::string& o = f.outcome;
     if (o.rfind("reject", 0) == 0 || o.find("HUGE") != std::string::npos)
         return Outcome::Unsupported;
     if (o.find("invalid bitmap") != std::string::npos)
         return Outcome::Invalid;
-    if (o.rfind("READ ERROR", 0) == 0)
+    // An uncompressed file too short for its pixels is refused before they are allocated.
+    if (o.rfind("READ ERROR", 0) == 0 || o.find("SHORT data") != std::string::npos)
         return Outcome::StreamRead;
-    return Outcome::Loads; // decodes as standard, GAP, RLE, SHORT data
+    return Outcome::Loads; // decodes as standard, GAP, RLE
 }
 
 // Loads f and checks its outcome, and that the reader never held more than the pixel cap.

@@ -327,16 +327,11 @@ std::vector<BmpVariant> build() {
     v.push_back(
         raw16("offset_field_after_gap_of_12_at_16bpp", 5, 3, [](BmpBuilder& b) { b.gap(12); }));
     {
-        // pixels cut in the middle row: what is there loads, the rest is black
-        BmpVariant x = trueColour("pixel_data_cut_short", 5, 3, 24);
-        const size_t stride = 16;
-        x.file.resize(x.file.size() - stride - 7); // the top row and 7 bytes of the middle
-        for (size_t i = 0; i < 5; ++i)
-            x.expected[i] = 0;
-        // the middle row keeps its first 3 pixels (9 of 16 bytes present)
-        for (size_t i = 5 + 3; i < 10; ++i)
-            x.expected[i] = 0;
-        x.qtDiffers = "Qt leaves the pixels a short file lacks undefined";
+        // the last row stored without its padding: every pixel is there
+        BmpVariant x = trueColour("last_row_without_padding", 5, 3, 24);
+        x.file.resize(x.file.size() - 1);
+        x.qtDiffers = "Qt reads whole padded rows, and leaves a last row without its padding "
+                      "undefined";
         v.push_back(std::move(x));
     }
 

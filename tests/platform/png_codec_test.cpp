@@ -2,6 +2,7 @@
 #include "platform/bitmap.h"
 #include "platform/errors.h"
 #include "platform/png_codec.h"
+#include "platform/rgb555.h"
 
 #include "alloc_counter.h"
 #include "png_fixtures.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace glyvern {
@@ -16,9 +18,9 @@ namespace {
 
 using test::PngPicture;
 
-Bitmap load(const std::vector<uint8_t>& file, const PictureSizeCheck& check = {}) {
+Bitmap load(const std::vector<uint8_t>& file, const PictureUse& use = {}) {
     Bitmap b;
-    b.loadFromBytes(file.data(), file.size(), check);
+    b.loadFromBytes(file.data(), file.size(), use);
     return b;
 }
 
@@ -141,25 +143,6 @@ TEST(PngReader, GlyphSizeCheckRefusesFromTheHeader) {
     EXPECT_TRUE(b.empty());
 }
 
-// Bytes 16 to 23 of a PNG file are the header's width and height, followed by its CRC.
-std::vector<uint8_t> withSides(std::vector<uint8_t> file, uint32_t width, uint32_t height) {
-    for (int i = 0; i < 4; ++i) {
-        file[16 + i] = static_cast<uint8_t>(width >> (24 - 8 * i));
-        file[20 + i] = static_cast<uint8_t>(height >> (24 - 8 * i));
-    }
-    // the CRC covers the chunk type and data, bytes 12 to 28
-    uint32_t crc = 0xFFFFFFFF;
-    for (size_t i = 12; i < 29; ++i) {
-        crc ^= file[i];
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    crc ^= 0xFFFFFFFF;
-    for (int i = 0; i < 4; ++i)
-        file[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
-    return file;
-}
-
 TEST(PngReader, RefusesBadFilesWithClearMessages) {
     const std::vector<uint8_t> good =
         test::encodeTestPng(rgba8(2, 2, std::vector<uint8_t>(16, 200)));
@@ -176,10 +159,11 @@ TEST(PngReader, RefusesBadFilesWithClearMessages) {
         {"header cut short", std::vector<uint8_t>(good.begin(), good.begin() + 20),
          "Stream read error"},
         {"bad CRC", badCrc, "PNG image is not valid: "},
-        {"over the pixel cap", withSides(good, 20000, 20000),
+        {"over the pixel cap", test::withPngSides(good, 20000, 20000),
          "Picture is 20000 × 20000 pixels; pictures needing more than 256 MiB"},
-        {"past libspng's side limit", withSides(good, 0x7FFFFFFF, 1), "PNG picture is too large"},
-        {"zero width", withSides(good, 0, 2), "PNG image is not valid: "},
+        {"past libspng's side limit", test::withPngSides(good, 0x7FFFFFFF, 1),
+         "PNG picture is too large"},
+        {"zero width", test::withPngSides(good, 0, 2), "PNG image is not valid: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,6 +176,48 @@ TEST(PngReader, RefusesBadFilesWithClearMessages) {
         }
         EXPECT_LT(watch.peakGrowth(), size_t{1} << 20);
     }
+}
+
+// libspng takes room for some chunks (eXIf) before reading them; a chunk claiming more bytes
+// than the file holds is refused as soon as its length is read.
+TEST(PngReader, AChunkClaimingMoreThanTheFileHoldsIsRefusedBeforeRoomIsTaken) {
+    const std::vector<uint8_t> good =
+        test::encodeTestPng(rgba8(2, 2, std::vector<uint8_t>(16, 200)));
+    for (const char* type : {"eXIf", "tEXt", "iCCP", "prVt", "IDAT"}) {
+        SCOPED_TRACE(type);
+        const std::vector<uint8_t> file =
+            test::withChunkAfterHeader(good, test::pngChunk(type, {'k', 0, 0, 1}, 15u << 20));
+        test::AllocationWatch watch;
+        EXPECT_THROW(load(file), StreamReadError);
+        EXPECT_LT(watch.peakGrowth(), size_t{1} << 20);
+    }
+}
+
+// The reader follows the chunks' lengths through chunks of any length, so a file's own chunks
+// are never taken for claims.
+TEST(PngReader, ChunksOfAnyLengthAreReadPast) {
+    const std::vector<uint8_t> good =
+        test::encodeTestPng(rgba8(2, 2, std::vector<uint8_t>(16, 200)));
+    for (size_t length : {0, 1, 3, 4, 5, 70000}) {
+        SCOPED_TRACE(length);
+        std::vector<uint8_t> file = test::withChunkAfterHeader(
+            good, test::pngChunk("prVt", std::vector<uint8_t>(length, 0xA5)));
+        file = test::withChunkAfterHeader(file, test::pngChunk("prVt", {1, 2, 3}));
+        const Bitmap b = load(file);
+        ASSERT_EQ(b.width(), 2);
+        EXPECT_EQ(b.scanLine15(1)[1], wordFromRgb(0xC8C8C8));
+    }
+}
+
+// The memory tests count libspng's allocations, which are malloc's, not operator new's.
+TEST(AllocationWatch, SeesMallocAsWellAsNew) {
+#if !defined(__GLIBC__)
+    GTEST_SKIP() << "only operator new is counted here";
+#endif
+    test::AllocationWatch watch;
+    void* volatile block = std::malloc(size_t{4} << 20);
+    std::free(block);
+    EXPECT_GE(watch.peakGrowth(), size_t{4} << 20);
 }
 
 TEST(PngReader, BmpFilesStillLoadBySignature) {

@@ -30,6 +30,54 @@ std::vector<uint8_t> encodeTestPng(const PngPicture& picture) {
     return bytes;
 }
 
+namespace {
+
+// The signature, then IHDR: length (4), type (4), 13 bytes of data and the CRC (4).
+constexpr size_t HeaderDataAt = 16;
+constexpr size_t HeaderEnd = 33;
+
+uint32_t crc32(const uint8_t* bytes, size_t size) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return crc ^ 0xFFFFFFFF;
+}
+
+void putBigEndian(uint8_t* at, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
+} // namespace
+
+std::vector<uint8_t> pngChunk(const std::string& type, const std::vector<uint8_t>& data,
+                              std::optional<uint32_t> claimedLength) {
+    std::vector<uint8_t> chunk(4 + type.size() + data.size() + 4);
+    putBigEndian(chunk.data(), claimedLength.value_or(static_cast<uint32_t>(data.size())));
+    std::copy(type.begin(), type.end(), chunk.begin() + 4);
+    std::copy(data.begin(), data.end(), chunk.begin() + 4 + static_cast<ptrdiff_t>(type.size()));
+    uint8_t* crc = chunk.data() + chunk.size() - 4;
+    putBigEndian(crc, crc32(chunk.data() + 4, chunk.size() - 8));
+    return chunk;
+}
+
+std::vector<uint8_t> withChunkAfterHeader(std::vector<uint8_t> file,
+                                          const std::vector<uint8_t>& chunk) {
+    file.insert(file.begin() + HeaderEnd, chunk.begin(), chunk.end());
+    return file;
+}
+
+std::vector<uint8_t> withPngSides(std::vector<uint8_t> file, uint32_t width, uint32_t height) {
+    putBigEndian(file.data() + HeaderDataAt, width);
+    putBigEndian(file.data() + HeaderDataAt + 4, height);
+    // the CRC covers the type and the data
+    putBigEndian(file.data() + HeaderEnd - 4, crc32(file.data() + 12, HeaderEnd - 4 - 12));
+    return file;
+}
+
 std::string pngSuiteDir() {
     return std::filesystem::is_directory(GLYVERN_PNGSUITE_DIR "/suite") ? GLYVERN_PNGSUITE_DIR : "";
 }

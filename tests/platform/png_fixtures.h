@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,16 @@ struct PngPicture {
     std::vector<uint8_t> samples;
 };
 std::vector<uint8_t> encodeTestPng(const PngPicture& picture);
+
+// One chunk as stored: its length, type, data and CRC. claimedLength, when given, replaces the
+// length field (the CRC still covers the data given).
+std::vector<uint8_t> pngChunk(const std::string& type, const std::vector<uint8_t>& data,
+                              std::optional<uint32_t> claimedLength = std::nullopt);
+// file with chunk put right after its IHDR chunk.
+std::vector<uint8_t> withChunkAfterHeader(std::vector<uint8_t> file,
+                                          const std::vector<uint8_t>& chunk);
+// file with the width and height of its IHDR chunk replaced, and its CRC made anew.
+std::vector<uint8_t> withPngSides(std::vector<uint8_t> file, uint32_t width, uint32_t height);
 
 // The PngSuite folder, or "" when it is not there (the tests then skip).
 std::string pngSuiteDir();

@@ -27,7 +27,8 @@ def messages(path):
 
 
 def placeholders(text):
-    return sorted(re.findall(r"%(?:\d|n)", text or ""))
+    # %L1 and %Ln are %1 and %n written in the reader's digits.
+    return sorted("%" + p for p in re.findall(r"%L?(\d|n)", text or ""))
 
 
 def access_keys(text):

@@ -7,6 +7,7 @@
 #include "ui/glyph_editor/GlyphCanvas.h"
 #include "ui/glyph_editor/GlyphEditor.h"
 #include "ui/shared/EditorSettings.h"
+#include "ui/shared/ElidedLabel.h"
 #include "ui/shared/ErrorHandling.h"
 #include "ui/shared/FormSettings.h"
 #include "ui/shared/Modal.h"
@@ -17,11 +18,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -118,7 +121,13 @@ TfrmMain::TfrmMain(QWidget* parent)
     buildRecentMenu();
     buildViewMenu();
     buildWindowMenu();
-    CompareLine = new QLabel(ui->CompareBar);
+    NoticeLine = new ElidedLabel(ui->NoticeBar);
+    NoticeLine->setObjectName(QStringLiteral("NoticeLine"));
+    NoticeLine->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ui->NoticeBar->insertWidget(ui->actDismissNotice, NoticeLine);
+    ui->NoticeBar->toggleViewAction()->setVisible(false); // not a bar to choose
+    connect(ui->actDismissNotice, &QAction::triggered, ui->NoticeBar, &QWidget::hide);
+    CompareLine = new ElidedLabel(ui->CompareBar); // a long file name never widens the window
     CompareLine->setObjectName(QStringLiteral("CompareLine"));
     ui->CompareBar->addWidget(CompareLine, 1);
     // The background chosen when the editor last ran.
@@ -177,6 +186,7 @@ void TfrmMain::FontNumClick() {
 
 void TfrmMain::fileLoaded() {
     takeFilesCodePage();
+    showFileNotice();
     glyphCells_.clear(); // the images show the old sets
     {
         const QSignalBlocker programsOwnChoice(ui->FontNum);
@@ -194,6 +204,36 @@ void TfrmMain::fileLoaded() {
     updateGlyphActions();
     addRecentFile(FileName);
     announceSelection();
+}
+
+namespace {
+
+QString fileNotice(const QString& name, const FontFileExtent& extent) {
+    // Below the most ten sets can need (some 291 MB), as the file is shorter than its sets.
+    const int held = static_cast<int>(extent.fileSize);
+    const QString need = QLocale().toString(static_cast<qulonglong>(extent.setsSize));
+    if (extent.isFontFile())
+        //: %1 is the file's name, %Ln the bytes it holds, %2 the bytes its ten sets need
+        return TfrmMain::tr("%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 "
+                            "its ten sets need. What is missing shows as empty glyphs, and "
+                            "saving writes every set whole.",
+                            nullptr, held)
+            .arg(name, need);
+    //: %1 is the file's name, %Ln the bytes it holds, %2 the bytes ten sets need
+    return TfrmMain::tr("%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten "
+                        "sets of a font file need. It is shown as empty glyphs, and saving "
+                        "writes it as a whole font file.",
+                        nullptr, held)
+        .arg(name, need);
+}
+
+} // namespace
+
+void TfrmMain::showFileNotice() {
+    const FontFileExtent& extent = Document.extent();
+    if (!extent.complete())
+        NoticeLine->setText(fileNotice(QFileInfo(FileName).fileName(), extent));
+    ui->NoticeBar->setVisible(!extent.complete());
 }
 
 // The page chosen for the file before, else the one the game would use on this system; a kept

@@ -36,6 +36,7 @@ class TfrmMain;
 
 namespace glyvern {
 
+class ElidedLabel;
 class FontWindows;
 class TfrmAbout;
 class TfrmLetterEditor;
@@ -220,7 +221,9 @@ public:
     // Window: the open windows, this one ticked; choosing one brings it forward.
     QMenu* WindowMenu = nullptr;
     // The line under the grid while comparing: how many glyphs differ in how many sets.
-    QLabel* CompareLine = nullptr;
+    ElidedLabel* CompareLine = nullptr;
+    // What the notice bar says of the file last loaded, when it is not a whole font file.
+    ElidedLabel* NoticeLine = nullptr;
 
 signals:
     // A comparison began (comparison() is set) or ended (it is null).
@@ -290,6 +293,8 @@ private:
     void buildCodePageMenu();
     void miCodePageClick(CodePage page);
     void takeFilesCodePage();
+    // Says, without stopping the user, when the file just loaded is not a whole font file.
+    void showFileNotice();
     void codePageChanged();
     void buildWindowMenu();
     void buildGlyphsMenu();

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "ui/main_window/FontWindows.h"
 #include "ui/main_window/GlyphClipboard.h"
+#include "ui/shared/ElidedLabel.h"
 #include "ui/shared/ErrorHandling.h"
 #include "ui/shared/GlyphCellPainter.h"
 #include "ui/shared/Modal.h"

@@ -138,7 +138,7 @@ void TfrmMain::miImportSheetClick() {
     const std::string path = localPath(name);
     Bitmap sheet;
     try {
-        sheet.loadFromFile(path);
+        LoadSheetPicture(path, sheet); // refused from its header when larger than a sheet
     } catch (const FileOpenError&) {
         throw;
     } catch (const FileReadError&) {

@@ -10,6 +10,7 @@
 #include "ui/main_window/FontWindows.h"
 #include "ui/main_window/MainForm.h"
 #include "ui/preview/Preview.h"
+#include "ui/shared/ElidedLabel.h"
 #include "ui_GlyphEditor.h"
 #include "ui_MainForm.h"
 #include "ui_Preview.h"

@@ -5,6 +5,7 @@
 #include "platform/utf8_path.h"
 #include "support/system_errors.h"
 #include "support/system_skips.h"
+#include "ui/shared/ElidedLabel.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -18,8 +19,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
+#include <QToolBar>
 
 #include <QDir>
 
@@ -92,6 +95,42 @@ TEST_F(MainFormTest, LoadAndSaveKeepTheFileByteForByte) {
     EXPECT_EQ(windowBytes(), original);
     form.miSaveClick();
     EXPECT_EQ(bytesOf(path), original);
+}
+
+// A file short of its ten sets still opens (what is missing is empty), and the notice bar says
+// so once, without a question to answer; a whole file says nothing, and Dismiss hides it.
+TEST_F(MainFormTest, AFileThatIsNotAWholeFontFileOpensWithANotice) {
+    const QString font = writeFont("fonts.mul", 3);
+    std::vector<uint8_t> bytes = bytesOf(font);
+    const size_t whole = bytes.size();
+    bytes.resize(whole - 1); // inside the last glyph, whose size it still holds
+    const QString cut = QString::fromStdString(dir.file("cut.mul"));
+    writeBytes(cut.toStdString(), bytes);
+    const QString text = QString::fromStdString(dir.file("notes.txt"));
+    writeBytes(text.toStdString(), std::vector<uint8_t>(24, 'a'));
+    const auto notice = [this] {
+        return form.ui->NoticeBar->isVisibleTo(&form) ? form.NoticeLine->text() : QString();
+    };
+
+    load(cut);
+    ASSERT_TRUE(form.Loaded);
+    EXPECT_EQ(form.FileName, cut);
+    EXPECT_EQ(
+        notice().toStdString(),
+        QString("cut.mul is not a whole font file: it holds %1 bytes, fewer than "
+                "the %2 its ten sets need. What is missing shows as empty "
+                "glyphs, and saving writes every set whole.")
+            .arg(QLocale().toString(qulonglong(whole - 1)), QLocale().toString(qulonglong(whole)))
+            .toStdString());
+    load(font);
+    EXPECT_EQ(notice(), QString());
+
+    load(text);
+    ASSERT_EQ(form.FileName, text);
+    EXPECT_TRUE(notice().startsWith("notes.txt is not a font file: it holds 24 bytes, fewer than "))
+        << notice().toStdString();
+    form.ui->actDismissNotice->trigger();
+    EXPECT_EQ(notice(), QString());
 }
 
 TEST_F(MainFormTest, SaveAsOffersTheFontFilterAndTheCurrentNameThenSaveWritesToTheNewName) {

@@ -494,6 +494,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadSheetCase{"WrongSize", [] { return plainSheet(17, 14).saveToBytes(PictureFormat::Png); },
                      "%1 is 17 × 14 pixels; a sheet must be 16 columns × 14 rows of equal cells "
                      "of at most 256 × 256 pixels (a multiple of 16 wide and of 14 high)"},
+        // Refused from its header, before its pixels are read.
+        BadSheetCase{"LargerThanAnySheet",
+                     [] { return plainSheet(16 * 257, 14).saveToBytes(PictureFormat::Png); },
+                     "%1: Picture is 4112 × 14 pixels; a sheet can be at most 4096 × 3584 (16 "
+                     "columns × 14 rows of cells of at most 256 × 256)"},
         BadSheetCase{"BlackCorner",
                      [] {
                          Bitmap sheet = plainSheet(16 * 7, 14 * 6);
