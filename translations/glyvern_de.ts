@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Unsupported bitmap header size: %1 bytes</source>
-        <translation>Nicht unterstützte Bitmap-Headergröße: %1 Bytes</translation>
+        <translation>Nicht unterstützte Größe des Bitmap-Headers: %1 Byte</translation>
     </message>
     <message>
         <source>Picture is too large for a BMP file</source>
@@ -209,15 +209,15 @@
     </message>
     <message>
         <source>A sheet cell can be at most %1 × %2 pixels, not %3 × %4</source>
-        <translation>Eine Sheet-Zelle darf höchstens %1 × %2 Pixel groß sein, nicht %3 × %4</translation>
+        <translation>Eine Zelle der Tafel darf höchstens %1 × %2 Pixel groß sein, nicht %3 × %4</translation>
     </message>
     <message>
         <source>A sheet cell of this set must be at least %1 × %2 pixels, not %3 × %4</source>
-        <translation>Eine Sheet-Zelle dieses Satzes muss mindestens %1 × %2 Pixel groß sein, nicht %3 × %4</translation>
+        <translation>Eine Zelle der Tafel dieses Satzes muss mindestens %1 × %2 Pixel groß sein, nicht %3 × %4</translation>
     </message>
     <message>
         <source>This set uses every colour, so a sheet has none left for outside its glyphs</source>
-        <translation>Dieser Satz nutzt alle Farben; für das Sheet bleibt keine für die Fläche außerhalb der Glyphen</translation>
+        <translation>Dieser Satz nutzt alle Farben; für die Tafel bleibt keine für die Fläche außerhalb der Glyphen</translation>
     </message>
     <message>
         <source>%1: the glyph of code %2 would be %3 × %4 pixels; a glyph can be at most %5 × %6</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>%1 is %2 × %3 pixels; a sheet must be 16 columns × 14 rows of equal cells of at most %4 × %5 pixels (a multiple of 16 wide and of 14 high)</source>
-        <translation>%1 hat %2 × %3 Pixel; ein Sheet muss aus 16 Spalten × 14 Zeilen gleicher Zellen von höchstens %4 × %5 Pixeln bestehen (Breite ein Vielfaches von 16, Höhe von 14)</translation>
+        <translation>%1 hat %2 × %3 Pixel; eine Tafel muss aus 16 Spalten × 14 Zeilen gleicher Zellen von höchstens %4 × %5 Pixeln bestehen (Breite ein Vielfaches von 16, Höhe von 14)</translation>
     </message>
     <message>
         <source>%1: the bottom-right pixel (in the cell of code %2), which gives the colour outside the glyphs, is transparent or black, which glyphs use too; it must be a colour of its own</source>
@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>%1 takes %2, as %1 %3, not &apos;%4&apos;</source>
-        <translation>%1 erwartet %2, etwa %1 %3, nicht &apos;%4&apos;</translation>
+        <translation>%1 erwartet %2, etwa %1 %3, nicht „%4“</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a colour; write #RRGGBB or a 5-5-5 word as 0x7FFF</source>
-        <translation>%1: &apos;%2&apos; ist keine Farbe; #RRGGBB oder ein 5-5-5-Wort wie 0x7FFF angeben</translation>
+        <translation>%1: „%2“ ist keine Farbe; #RRGGBB oder ein 5-5-5-Wort wie 0x7FFF angeben</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not an operation; the operations are shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x and recolour</source>
-        <translation>&apos;%1&apos; ist keine Operation; die Operationen sind shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x und recolour</translation>
+        <translation>„%1“ ist keine Operation; die Operationen sind shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x und recolour</translation>
     </message>
     <message>
         <source>Code %1 would be %2x%3 pixels after %4, more than the 255 a glyph&apos;s side can be</source>
@@ -329,23 +329,23 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a colour: colours are 0x0000 to 0x7fff, and each pixel keeps its own bit 15</source>
-        <translation>&apos;%1&apos; ist keine Farbe: Farben sind 0x0000 bis 0x7fff, und jedes Pixel behält sein eigenes Bit 15</translation>
+        <translation>„%1“ ist keine Farbe: Farben sind 0x0000 bis 0x7fff, und jedes Pixel behält sein eigenes Bit 15</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a colour written as 0x7fff or #rrggbb</source>
-        <translation>&apos;%1&apos; ist keine Farbe der Form 0x7fff oder #rrggbb</translation>
+        <translation>„%1“ ist keine Farbe der Form 0x7fff oder #rrggbb</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a FROM=TO pair such as 0x7fff=0x7c00 or #ffffff=#ffd700</source>
-        <translation>&apos;%1&apos; ist kein Paar FROM=TO wie 0x7fff=0x7c00 oder #ffffff=#ffd700</translation>
+        <translation>„%1“ ist kein Paar FROM=TO wie 0x7fff=0x7c00 oder #ffffff=#ffd700</translation>
     </message>
     <message>
         <source>&apos;%1&apos; recolours 0x0000, which is transparent and stays so</source>
-        <translation>&apos;%1&apos; färbt 0x0000 um, das transparent ist und bleibt</translation>
+        <translation>„%1“ färbt 0x0000 um, das transparent ist und bleibt</translation>
     </message>
     <message>
         <source>colour %1 is recoloured twice (&apos;%2&apos; and &apos;%3&apos;)</source>
-        <translation>Farbe %1 wird doppelt umgefärbt (&apos;%2&apos; und &apos;%3&apos;)</translation>
+        <translation>Farbe %1 wird doppelt umgefärbt („%2“ und „%3“)</translation>
     </message>
     <message>
         <source>the font cannot be drawn at %1 pixels</source>
@@ -389,15 +389,15 @@
     </message>
     <message>
         <source>fontconfig cannot read the font name &quot;%1&quot;</source>
-        <translation>fontconfig kann den Schriftnamen &quot;%1&quot; nicht lesen</translation>
+        <translation>fontconfig kann den Schriftnamen „%1“ nicht lesen</translation>
     </message>
     <message>
         <source>No font matches &quot;%1&quot;</source>
-        <translation>Keine Schrift passt zu &quot;%1&quot;</translation>
+        <translation>Keine Schrift passt zu „%1“</translation>
     </message>
     <message>
         <source>No font of the family &quot;%1&quot; is installed; fontconfig matched %2 %3 (%4) instead</source>
-        <translation>Es ist keine Schrift der Familie &quot;%1&quot; installiert; fontconfig hat stattdessen %2 %3 (%4) gewählt</translation>
+        <translation>Es ist keine Schrift der Familie „%1“ installiert; fontconfig hat stattdessen %2 %3 (%4) gewählt</translation>
     </message>
     <message>
         <source>%1 (FreeType error %2: %3)</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>No font of the family &quot;%1&quot; is installed</source>
-        <translation>Es ist keine Schrift der Familie &quot;%1&quot; installiert</translation>
+        <translation>Es ist keine Schrift der Familie „%1“ installiert</translation>
     </message>
     <message>
         <source>it ends inside its mark at byte %1</source>
@@ -516,28 +516,12 @@
         <translation>ein Glyphen- oder Header-Eintrag nennt Satz %1, Index %2</translation>
     </message>
     <message>
-        <source>Glyph %1 of set %2 holds %3 pixels for its size of %4</source>
-        <translation>Glyphe %1 von Satz %2 enthält %3 Pixel bei einer Größe von %4</translation>
-    </message>
-    <message>
         <source>it is no recovery point</source>
         <translation>kein Wiederherstellungspunkt</translation>
     </message>
     <message>
         <source>it is of version %1; this editor reads version %2</source>
         <translation>hat Version %1; dieser Editor liest Version %2</translation>
-    </message>
-    <message>
-        <source>%1 glyphs cannot fit in the %2 bytes left</source>
-        <translation>%1 Glyphen passen nicht in die restlichen %2 Bytes</translation>
-    </message>
-    <message>
-        <source>%1 headers cannot fit in the %2 bytes left</source>
-        <translation>%1 Header passen nicht in die restlichen %2 Bytes</translation>
-    </message>
-    <message>
-        <source>%1 bytes follow its end</source>
-        <translation>nach dem Ende folgen noch %1 Bytes</translation>
     </message>
     <message>
         <source>its check sum does not match its bytes</source>
@@ -564,10 +548,6 @@
         <translation>die Kopie der ursprünglichen Schriftdatei fehlt</translation>
     </message>
     <message>
-        <source>its copy of the original font file is incomplete (%1 of %2 bytes)</source>
-        <translation>die Kopie der ursprünglichen Schriftdatei ist unvollständig (%1 von %2 Bytes)</translation>
-    </message>
-    <message>
         <source>its recovery data is damaged (%1)</source>
         <translation>die Wiederherstellungsdaten sind beschädigt (%1)</translation>
     </message>
@@ -585,6 +565,51 @@
     <message>
         <source>Picture is %1 × %2 pixels; a sheet can be at most %3 × %4 (16 columns × 14 rows of cells of at most 256 × 256)</source>
         <translation>Das Bild ist %1 × %2 Pixel groß; eine Tafel darf höchstens %3 × %4 groß sein (16 Spalten × 14 Zeilen aus Zellen von höchstens 256 × 256)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glyph %1 of set %2 holds %n pixels for its size of %3</source>
+        <translation>
+            <numerusform>Glyphe %1 von Satz %2 enthält %n Pixel bei einer Größe von %3</numerusform>
+            <numerusform>Glyphe %1 von Satz %2 enthält %n Pixel bei einer Größe von %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n Glyphe passt nicht in den Rest von %1</numerusform>
+            <numerusform>%n Glyphen passen nicht in den Rest von %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n headers cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n Header passt nicht in den Rest von %1</numerusform>
+            <numerusform>%n Header passen nicht in den Rest von %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes follow its end</source>
+        <translation>
+            <numerusform>nach dem Ende folgt noch %n Byte</numerusform>
+            <numerusform>nach dem Ende folgen noch %n Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its copy of the original font file is incomplete (%1 of %n bytes)</source>
+        <extracomment>%1 is the bytes the copy holds, %n those the original has</extracomment>
+        <translation>
+            <numerusform>die Kopie der ursprünglichen Schriftdatei ist unvollständig (%1 von %n Byte)</numerusform>
+            <numerusform>die Kopie der ursprünglichen Schriftdatei ist unvollständig (%1 von %n Bytes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -644,7 +669,7 @@ speziell für Orlesks Projekt:</translation>
     </message>
     <message>
         <source>Line (L): hold Shift to keep it horizontal, vertical or diagonal</source>
-        <translation>Linie (L): Umschalt halten für waagrecht, senkrecht oder diagonal</translation>
+        <translation>Linie (L): Umschalt halten für waagerecht, senkrecht oder diagonal</translation>
     </message>
     <message>
         <source>Rectangle</source>
@@ -1210,11 +1235,11 @@ speziell für Orlesks Projekt:</translation>
     </message>
     <message>
         <source>E&amp;xport set sheet...</source>
-        <translation>Satz als Sheet e&amp;xportieren...</translation>
+        <translation>Satz als Tafel e&amp;xportieren...</translation>
     </message>
     <message>
         <source>&amp;Import set sheet...</source>
-        <translation>Satz aus Sheet i&amp;mportieren...</translation>
+        <translation>Satz aus Tafel i&amp;mportieren...</translation>
     </message>
     <message>
         <source>Re&amp;nder set from font...</source>
@@ -1435,7 +1460,7 @@ speziell für Orlesks Projekt:</translation>
     </message>
     <message>
         <source>family (DejaVu Serif:bold) or font file</source>
-        <translation>Familie (DejaVu Serif:bold) oder Schriftdatei</translation>
+        <translation>Familie (DejaVu Serif:bold) oder Schriftartdatei</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -1704,6 +1729,11 @@ speziell für Orlesks Projekt:</translation>
         <comment>a code page&apos;s number and script</comment>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>The quotation marks around a glyph&apos;s character wherever the editor names one: in undo steps (&quot;Cut &apos;A&apos;&quot;), window titles and the Glyph Editor&apos;s status line. %1 is the character.</extracomment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -1728,56 +1758,8 @@ speziell für Orlesks Projekt:</translation>
 <context>
     <name>glyvern::TfrmGlyphEditor</name>
     <message>
-        <source>Pencil</source>
-        <translation>Stift</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Radierer</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linie</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rechteck</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>Füllen</translation>
-    </message>
-    <message>
-        <source>Eyedropper</source>
-        <translation>Pipette</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Einpassen</translation>
-    </message>
-    <message>
-        <source>%1 on %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>Größe ändern</translation>
-    </message>
-    <message>
-        <source>Flip horizontally</source>
-        <translation>Horizontal spiegeln</translation>
-    </message>
-    <message>
-        <source>Flip vertically</source>
-        <translation>Vertikal spiegeln</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Zuschneiden</translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Primary Colour</source>
@@ -1800,10 +1782,6 @@ speziell für Orlesks Projekt:</translation>
         <translation>Code %1, %2 × %3</translation>
     </message>
     <message>
-        <source>Code %1 &apos;%2&apos;, %3 × %4</source>
-        <translation>Code %1 &apos;%2&apos;, %3 × %4</translation>
-    </message>
-    <message>
         <source>%1 (code %2)</source>
         <comment>a glyph&apos;s character in quotes, then its character code</comment>
         <translation>%1 (Code %2)</translation>
@@ -1817,6 +1795,61 @@ speziell für Orlesks Projekt:</translation>
         <source>%1 (differs)</source>
         <extracomment>%1 is the compared font&apos;s file name</extracomment>
         <translation>%1 (weicht ab)</translation>
+    </message>
+    <message>
+        <source>Pencil on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Stift auf %1</translation>
+    </message>
+    <message>
+        <source>Eraser on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Radierer auf %1</translation>
+    </message>
+    <message>
+        <source>Line on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Linie auf %1</translation>
+    </message>
+    <message>
+        <source>Rectangle on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Rechteck auf %1</translation>
+    </message>
+    <message>
+        <source>Fill on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Füllen in %1</translation>
+    </message>
+    <message>
+        <source>Resize on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Größe von %1 ändern</translation>
+    </message>
+    <message>
+        <source>Flip horizontally on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>%1 horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip vertically on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>%1 vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Crop on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>%1 auf Inhalt zuschneiden</translation>
+    </message>
+    <message>
+        <source>Shift on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>%1 verschieben</translation>
+    </message>
+    <message>
+        <source>Code %1 %2, %3 × %4</source>
+        <extracomment>The code, its character in quotes (as the text for a quoted character puts it), the glyph&apos;s width and height</extracomment>
+        <translation>Code %1 %2, %3 × %4</translation>
     </message>
 </context>
 <context>
@@ -1839,7 +1872,7 @@ speziell für Orlesks Projekt:</translation>
     </message>
     <message>
         <source>A colour of glyph &apos;A&apos;</source>
-        <translation>Eine Farbe der Glyphe &apos;A&apos;</translation>
+        <translation>Eine Farbe der Glyphe „A“</translation>
     </message>
     <message>
         <source>No colours: every pixel is transparent.</source>
@@ -1884,8 +1917,8 @@ speziell für Orlesks Projekt:</translation>
     <message numerus="yes">
         <source>%n colours; glyph &apos;A&apos; first, then by pixels.</source>
         <translation>
-            <numerusform>%n Farbe; zuerst Glyphe &apos;A&apos;, dann nach Pixelzahl.</numerusform>
-            <numerusform>%n Farben; zuerst Glyphe &apos;A&apos;, dann nach Pixelzahl.</numerusform>
+            <numerusform>%n Farbe; zuerst Glyphe „A“, dann nach Pixelzahl.</numerusform>
+            <numerusform>%n Farben; zuerst Glyphe „A“, dann nach Pixelzahl.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1900,14 +1933,17 @@ speziell für Orlesks Projekt:</translation>
     <name>glyvern::TfrmMain</name>
     <message>
         <source>Recovered changes</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Wiederhergestellte Änderungen</translation>
     </message>
     <message>
         <source>Render set from font</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Satz aus Schrift rendern</translation>
     </message>
     <message>
         <source>Paste set into set %1</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Satz in Satz %1 einfügen</translation>
     </message>
     <message>
@@ -1932,6 +1968,7 @@ speziell für Orlesks Projekt:</translation>
     </message>
     <message>
         <source>Take %1 from compared file</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>%1 aus Vergleichsdatei übernehmen</translation>
     </message>
     <message>
@@ -1973,48 +2010,49 @@ speziell für Orlesks Projekt:</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Load BMP into %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
         <translation>BMP in %1 laden</translation>
     </message>
     <message>
         <source>Cut %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>%1 ausschneiden</translation>
     </message>
     <message>
         <source>Paste into %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>In %1 einfügen</translation>
     </message>
     <message>
         <source>Delete %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>%1 löschen</translation>
     </message>
     <message>
         <source>Drop into %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
         <translation>In %1 ablegen</translation>
     </message>
     <message>
         <source>Swap %1 and %2</source>
+        <extracomment>The glyphs dragged from and dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>%1 und %2 tauschen</translation>
     </message>
     <message>
         <source>Copy %1 to %2</source>
+        <extracomment>The glyph dragged and the one it is dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>%1 nach %2 kopieren</translation>
     </message>
     <message>
         <source>Copy %1 of %2 to %3</source>
+        <extracomment>The glyph dragged, in quotes (&apos;A&apos;), the file of the window it came from, and the glyph it is dropped on</extracomment>
         <translation>%1 aus %2 nach %3 kopieren</translation>
     </message>
     <message>
         <source>Drop %1 into %2</source>
+        <extracomment>The picture&apos;s file name, then the glyph it went into, in quotes (&apos;A&apos;)</extracomment>
         <translation>%1 in %2 ablegen</translation>
-    </message>
-    <message>
-        <source>Drop %1 pictures into %2 to %3</source>
-        <translation>%1 Bilder in %2 bis %3 ablegen</translation>
     </message>
     <message>
         <source>Save pictures into</source>
@@ -2022,15 +2060,12 @@ speziell für Orlesks Projekt:</translation>
     </message>
     <message>
         <source>Import set sheet into set %1</source>
-        <translation>Sheet in Satz %1 importieren</translation>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
+        <translation>Tafel in Satz %1 importieren</translation>
     </message>
     <message>
         <source>%1 and %2: the files are the same file</source>
         <translation>%1 und %2: das ist dieselbe Datei</translation>
-    </message>
-    <message>
-        <source>%1 is not a complete font file: its sets take %2 bytes, but it holds %3. It may be cut short, or not a font file at all; nothing was compared</source>
-        <translation>%1 ist keine vollständige Schriftdatei: ihre Sätze belegen %2 Bytes, sie enthält aber %3. Sie ist vielleicht abgeschnitten oder gar keine Schriftdatei; nichts verglichen</translation>
     </message>
     <message numerus="yes">
         <source>Compared with %1: only the headers of %n sets differ</source>
@@ -2064,6 +2099,7 @@ speziell für Orlesks Projekt:</translation>
     </message>
     <message numerus="yes">
         <source>%n glyphs from %1</source>
+        <extracomment>The glyphs an undo step works on, from the first selected one, which %1 names in quotes (&apos;A&apos;); the undo steps&apos; texts put this where they have the glyphs</extracomment>
         <translation>
             <numerusform>%n Glyphe ab %1</numerusform>
             <numerusform>%n Glyphen ab %1</numerusform>
@@ -2075,6 +2111,7 @@ speziell für Orlesks Projekt:</translation>
     </message>
     <message numerus="yes">
         <source>Drop %n glyphs into %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
             <numerusform>%n Glyphe in %1 ablegen</numerusform>
             <numerusform>%n Glyphen in %1 ablegen</numerusform>
@@ -2082,6 +2119,7 @@ speziell für Orlesks Projekt:</translation>
     </message>
     <message numerus="yes">
         <source>Copy %n glyphs to %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
             <numerusform>%n Glyphe nach %1 kopieren</numerusform>
             <numerusform>%n Glyphen nach %1 kopieren</numerusform>
@@ -2123,16 +2161,87 @@ speziell für Orlesks Projekt:</translation>
         <source>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</source>
         <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes its ten sets need</extracomment>
         <translation>
-            <numerusform>%1 ist keine vollständige Schriftdatei: Sie enthält %Ln Byte, weniger als die %2, die ihre zehn Sätze brauchen. Was fehlt, erscheint als leere Glyphen, und beim Speichern wird jeder Satz vollständig geschrieben.</numerusform>
-            <numerusform>%1 ist keine vollständige Schriftdatei: Sie enthält %Ln Byte, weniger als die %2, die ihre zehn Sätze brauchen. Was fehlt, erscheint als leere Glyphen, und beim Speichern wird jeder Satz vollständig geschrieben.</numerusform>
+            <numerusform>%1 ist keine vollständige Schriftdatei: Die Datei enthält %Ln Byte, weniger als die %2, die ihre zehn Sätze brauchen. Was fehlt, erscheint als leere Glyphen, und beim Speichern wird jeder Satz vollständig geschrieben.</numerusform>
+            <numerusform>%1 ist keine vollständige Schriftdatei: Die Datei enthält %Ln Byte, weniger als die %2, die ihre zehn Sätze brauchen. Was fehlt, erscheint als leere Glyphen, und beim Speichern wird jeder Satz vollständig geschrieben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</source>
         <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes ten sets need</extracomment>
         <translation>
-            <numerusform>%1 ist keine Schriftdatei: Sie enthält %Ln Byte, weniger als die %2, die die zehn Sätze einer Schriftdatei brauchen. Sie erscheint als leere Glyphen, und beim Speichern wird eine vollständige Schriftdatei daraus.</numerusform>
-            <numerusform>%1 ist keine Schriftdatei: Sie enthält %Ln Byte, weniger als die %2, die die zehn Sätze einer Schriftdatei brauchen. Sie erscheint als leere Glyphen, und beim Speichern wird eine vollständige Schriftdatei daraus.</numerusform>
+            <numerusform>%1 ist keine Schriftdatei: Die Datei enthält %Ln Byte, weniger als die %2, die die zehn Sätze einer Schriftdatei brauchen. Sie erscheint als leere Glyphen, und beim Speichern wird eine vollständige Schriftdatei daraus.</numerusform>
+            <numerusform>%1 ist keine Schriftdatei: Die Datei enthält %Ln Byte, weniger als die %2, die die zehn Sätze einer Schriftdatei brauchen. Sie erscheint als leere Glyphen, und beim Speichern wird eine vollständige Schriftdatei daraus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a complete font file: its sets take %n bytes, but it holds %2. It may be cut short, or not a font file at all; nothing was compared</source>
+        <extracomment>%n is the bytes the file&apos;s sets need, %1 the file, %2 the bytes it holds</extracomment>
+        <translation>
+            <numerusform>%1 ist keine vollständige Schriftdatei: Die Sätze darin belegen %n Byte, die Datei enthält aber nur %2. Vielleicht ist sie abgeschnitten oder gar keine Schriftdatei; es wurde nichts verglichen</numerusform>
+            <numerusform>%1 ist keine vollständige Schriftdatei: Die Sätze darin belegen %n Bytes, die Datei enthält aber nur %2. Vielleicht ist sie abgeschnitten oder gar keine Schriftdatei; es wurde nichts verglichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shift on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>%1 verschieben</translation>
+    </message>
+    <message>
+        <source>Flip horizontally on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>%1 horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip vertically on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>%1 vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Crop to ink on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>%1 auf Inhalt zuschneiden</translation>
+    </message>
+    <message>
+        <source>Pad on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Rand zu %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Same height on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>%1 auf gleiche Höhe bringen</translation>
+    </message>
+    <message>
+        <source>Outline on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>%1 mit Kontur versehen</translation>
+    </message>
+    <message>
+        <source>Shadow on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>%1 mit Schatten versehen</translation>
+    </message>
+    <message>
+        <source>Bold on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>%1 fett machen</translation>
+    </message>
+    <message>
+        <source>Italic on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>%1 kursiv stellen</translation>
+    </message>
+    <message>
+        <source>Scale on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>%1 skalieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n pictures into %1 to %2</source>
+        <extracomment>The first and the last glyph the pictures went into, in quotes (&apos;A&apos;)</extracomment>
+        <translation>
+            <numerusform>%n Bild in %1 bis %2 ablegen</numerusform>
+            <numerusform>%n Bilder in %1 bis %2 ablegen</numerusform>
         </translation>
     </message>
 </context>
@@ -2237,7 +2346,7 @@ speziell für Orlesks Projekt:</translation>
     </message>
     <message>
         <source>Font file</source>
-        <translation>Schriftdatei</translation>
+        <translation>Schriftartdatei</translation>
     </message>
     <message>
         <source>Fonts (*.ttf *.otf *.ttc *.otc *.bdf *.pcf *.pcf.gz *.fon *.fnt *.otb)</source>
@@ -2408,6 +2517,7 @@ speziell für Orlesks Projekt:</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
+        <extracomment>%1 is the name of the step it undoes, as the texts naming undo steps put it (&quot;Cut &apos;A&apos;&quot;, &quot;Bold on 3 glyphs from &apos;A&apos;&quot;, &quot;Render set from font&quot;): with those it makes one phrase, by a colon here or by names in the form this verb takes</extracomment>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
@@ -2416,6 +2526,7 @@ speziell für Orlesks Projekt:</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
+        <extracomment>%1 is the name of the step it redoes, as the texts naming undo steps put it (&quot;Cut &apos;A&apos;&quot;, &quot;Bold on 3 glyphs from &apos;A&apos;&quot;, &quot;Render set from font&quot;): with those it makes one phrase, by a colon here or by names in the form this verb takes</extracomment>
         <translation>&amp;Wiederholen: %1</translation>
     </message>
 </context>

@@ -17,6 +17,51 @@
             <numerusform>File holds %n bytes of pixel data; its header claims %1 × %2 pixels, which need %3 bytes</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glyph %1 of set %2 holds %n pixels for its size of %3</source>
+        <translation>
+            <numerusform>Glyph %1 of set %2 holds %n pixel for its size of %3</numerusform>
+            <numerusform>Glyph %1 of set %2 holds %n pixels for its size of %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n glyph cannot fit in the %1 left</numerusform>
+            <numerusform>%n glyphs cannot fit in the %1 left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n headers cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n header cannot fit in the %1 left</numerusform>
+            <numerusform>%n headers cannot fit in the %1 left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes follow its end</source>
+        <translation>
+            <numerusform>%n byte follows its end</numerusform>
+            <numerusform>%n bytes follow its end</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its copy of the original font file is incomplete (%1 of %n bytes)</source>
+        <extracomment>%1 is the bytes the copy holds, %n those the original has</extracomment>
+        <translation>
+            <numerusform>its copy of the original font file is incomplete (%1 of %n byte)</numerusform>
+            <numerusform>its copy of the original font file is incomplete (%1 of %n bytes)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmLetterEditor</name>
@@ -89,6 +134,7 @@
     </message>
     <message numerus="yes">
         <source>%n glyphs from %1</source>
+        <extracomment>The glyphs an undo step works on, from the first selected one, which %1 names in quotes (&apos;A&apos;); the undo steps&apos; texts put this where they have the glyphs</extracomment>
         <translation>
             <numerusform>%n glyph from %1</numerusform>
             <numerusform>%n glyphs from %1</numerusform>
@@ -96,6 +142,7 @@
     </message>
     <message numerus="yes">
         <source>Drop %n glyphs into %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
             <numerusform>Drop %n glyph into %1</numerusform>
             <numerusform>Drop %n glyphs into %1</numerusform>
@@ -103,6 +150,7 @@
     </message>
     <message numerus="yes">
         <source>Copy %n glyphs to %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
             <numerusform>Copy %n glyph to %1</numerusform>
             <numerusform>Copy %n glyphs to %1</numerusform>
@@ -129,6 +177,22 @@
         <translation>
             <numerusform>%1 is not a font file: it holds %Ln byte, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</numerusform>
             <numerusform>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a complete font file: its sets take %n bytes, but it holds %2. It may be cut short, or not a font file at all; nothing was compared</source>
+        <extracomment>%n is the bytes the file&apos;s sets need, %1 the file, %2 the bytes it holds</extracomment>
+        <translation>
+            <numerusform>%1 is not a complete font file: its sets take %n byte, but it holds %2. It may be cut short, or not a font file at all; nothing was compared</numerusform>
+            <numerusform>%1 is not a complete font file: its sets take %n bytes, but it holds %2. It may be cut short, or not a font file at all; nothing was compared</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n pictures into %1 to %2</source>
+        <extracomment>The first and the last glyph the pictures went into, in quotes (&apos;A&apos;)</extracomment>
+        <translation>
+            <numerusform>Drop %n picture into %1 to %2</numerusform>
+            <numerusform>Drop %n pictures into %1 to %2</numerusform>
         </translation>
     </message>
 </context>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Unsupported bitmap header size: %1 bytes</source>
-        <translation>Tamaño de cabecera de mapa de bits no admitido: %1 bytes</translation>
+        <translation>Tamaño de cabecera de mapa de bits no admitido (en bytes): %1</translation>
     </message>
     <message>
         <source>Picture is too large for a BMP file</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>%1 has no face %2</source>
-        <translation>%1 no tiene la cara %2</translation>
+        <translation>%1 no tiene el estilo %2</translation>
     </message>
     <message>
         <source>%1 is not a font FreeType can read</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>The face index must be 0 or more, not %1</source>
-        <translation>El índice de cara debe ser 0 o mayor, no %1</translation>
+        <translation>El índice de estilo debe ser 0 o mayor, no %1</translation>
     </message>
     <message>
         <source>The line height must be %1 to %2, not %3</source>
@@ -516,28 +516,12 @@
         <translation>un registro de glifo o de cabecera indica el conjunto %1, índice %2</translation>
     </message>
     <message>
-        <source>Glyph %1 of set %2 holds %3 pixels for its size of %4</source>
-        <translation>El glifo %1 del conjunto %2 contiene %3 píxeles para su tamaño de %4</translation>
-    </message>
-    <message>
         <source>it is no recovery point</source>
         <translation>no es un punto de recuperación</translation>
     </message>
     <message>
         <source>it is of version %1; this editor reads version %2</source>
         <translation>es de la versión %1; este editor lee la versión %2</translation>
-    </message>
-    <message>
-        <source>%1 glyphs cannot fit in the %2 bytes left</source>
-        <translation>%1 glifos no caben en los %2 bytes restantes</translation>
-    </message>
-    <message>
-        <source>%1 headers cannot fit in the %2 bytes left</source>
-        <translation>%1 cabeceras no caben en los %2 bytes restantes</translation>
-    </message>
-    <message>
-        <source>%1 bytes follow its end</source>
-        <translation>hay %1 bytes después de su final</translation>
     </message>
     <message>
         <source>its check sum does not match its bytes</source>
@@ -564,10 +548,6 @@
         <translation>falta su copia del archivo de fuentes original</translation>
     </message>
     <message>
-        <source>its copy of the original font file is incomplete (%1 of %2 bytes)</source>
-        <translation>su copia del archivo de fuentes original está incompleta (%1 de %2 bytes)</translation>
-    </message>
-    <message>
         <source>its recovery data is damaged (%1)</source>
         <translation>sus datos de recuperación están dañados (%1)</translation>
     </message>
@@ -585,6 +565,51 @@
     <message>
         <source>Picture is %1 × %2 pixels; a sheet can be at most %3 × %4 (16 columns × 14 rows of cells of at most 256 × 256)</source>
         <translation>La imagen mide %1 × %2 píxeles; una hoja puede medir como máximo %3 × %4 (16 columnas × 14 filas de celdas de como máximo 256 × 256)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glyph %1 of set %2 holds %n pixels for its size of %3</source>
+        <translation>
+            <numerusform>El glifo %1 del conjunto %2 contiene %n píxel para su tamaño de %3</numerusform>
+            <numerusform>El glifo %1 del conjunto %2 contiene %n píxeles para su tamaño de %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n glifo no cabe en lo que queda (%1)</numerusform>
+            <numerusform>%n glifos no caben en lo que queda (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n headers cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n cabecera no cabe en lo que queda (%1)</numerusform>
+            <numerusform>%n cabeceras no caben en lo que queda (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes follow its end</source>
+        <translation>
+            <numerusform>hay %n byte después de su final</numerusform>
+            <numerusform>hay %n bytes después de su final</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its copy of the original font file is incomplete (%1 of %n bytes)</source>
+        <extracomment>%1 is the bytes the copy holds, %n those the original has</extracomment>
+        <translation>
+            <numerusform>su copia del archivo de fuentes original está incompleta (%1 de %n byte)</numerusform>
+            <numerusform>su copia del archivo de fuentes original está incompleta (%1 de %n bytes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1443,7 +1468,7 @@ especial para el proyecto de Orlesk:</translation>
     </message>
     <message>
         <source>Face:</source>
-        <translation>Cara:</translation>
+        <translation>Estilo:</translation>
     </message>
     <message>
         <source>Size:</source>
@@ -1704,6 +1729,11 @@ especial para el proyecto de Orlesk:</translation>
         <comment>a code page&apos;s number and script</comment>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>The quotation marks around a glyph&apos;s character wherever the editor names one: in undo steps (&quot;Cut &apos;A&apos;&quot;), window titles and the Glyph Editor&apos;s status line. %1 is the character.</extracomment>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -1728,56 +1758,8 @@ especial para el proyecto de Orlesk:</translation>
 <context>
     <name>glyvern::TfrmGlyphEditor</name>
     <message>
-        <source>Pencil</source>
-        <translation>Lápiz</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Borrador</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Línea</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectángulo</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>Rellenar</translation>
-    </message>
-    <message>
-        <source>Eyedropper</source>
-        <translation>Cuentagotas</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Ajustar</translation>
-    </message>
-    <message>
-        <source>%1 on %2</source>
-        <translation>%1 en %2</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>Cambiar tamaño</translation>
-    </message>
-    <message>
-        <source>Flip horizontally</source>
-        <translation>Voltear horizontalmente</translation>
-    </message>
-    <message>
-        <source>Flip vertically</source>
-        <translation>Voltear verticalmente</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Recortar</translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation>Desplazar</translation>
     </message>
     <message>
         <source>Primary Colour</source>
@@ -1800,10 +1782,6 @@ especial para el proyecto de Orlesk:</translation>
         <translation>Código %1, %2 × %3</translation>
     </message>
     <message>
-        <source>Code %1 &apos;%2&apos;, %3 × %4</source>
-        <translation>Código %1 &apos;%2&apos;, %3 × %4</translation>
-    </message>
-    <message>
         <source>%1 (code %2)</source>
         <comment>a glyph&apos;s character in quotes, then its character code</comment>
         <translation>%1 (código %2)</translation>
@@ -1817,6 +1795,61 @@ especial para el proyecto de Orlesk:</translation>
         <source>%1 (differs)</source>
         <extracomment>%1 is the compared font&apos;s file name</extracomment>
         <translation>%1 (distinto)</translation>
+    </message>
+    <message>
+        <source>Pencil on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Lápiz en %1</translation>
+    </message>
+    <message>
+        <source>Eraser on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Borrador en %1</translation>
+    </message>
+    <message>
+        <source>Line on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Línea en %1</translation>
+    </message>
+    <message>
+        <source>Rectangle on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Rectángulo en %1</translation>
+    </message>
+    <message>
+        <source>Fill on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Relleno en %1</translation>
+    </message>
+    <message>
+        <source>Resize on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Cambiar tamaño de %1</translation>
+    </message>
+    <message>
+        <source>Flip horizontally on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Voltear %1 horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip vertically on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Voltear %1 verticalmente</translation>
+    </message>
+    <message>
+        <source>Crop on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Recortar %1 al contenido</translation>
+    </message>
+    <message>
+        <source>Shift on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Desplazar %1</translation>
+    </message>
+    <message>
+        <source>Code %1 %2, %3 × %4</source>
+        <extracomment>The code, its character in quotes (as the text for a quoted character puts it), the glyph&apos;s width and height</extracomment>
+        <translation>Código %1 %2, %3 × %4</translation>
     </message>
 </context>
 <context>
@@ -1839,7 +1872,7 @@ especial para el proyecto de Orlesk:</translation>
     </message>
     <message>
         <source>A colour of glyph &apos;A&apos;</source>
-        <translation>Un color del glifo &apos;A&apos;</translation>
+        <translation>Un color del glifo «A»</translation>
     </message>
     <message>
         <source>No colours: every pixel is transparent.</source>
@@ -1884,8 +1917,8 @@ especial para el proyecto de Orlesk:</translation>
     <message numerus="yes">
         <source>%n colours; glyph &apos;A&apos; first, then by pixels.</source>
         <translation>
-            <numerusform>%n color; primero el glifo &apos;A&apos;, luego por número de píxeles.</numerusform>
-            <numerusform>%n colores; primero los del glifo &apos;A&apos;, luego por número de píxeles.</numerusform>
+            <numerusform>%n color; primero el glifo «A», luego por número de píxeles.</numerusform>
+            <numerusform>%n colores; primero los del glifo «A», luego por número de píxeles.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1900,14 +1933,17 @@ especial para el proyecto de Orlesk:</translation>
     <name>glyvern::TfrmMain</name>
     <message>
         <source>Recovered changes</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Cambios recuperados</translation>
     </message>
     <message>
         <source>Render set from font</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Generar conjunto desde fuente</translation>
     </message>
     <message>
         <source>Paste set into set %1</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Pegar conjunto en el conjunto %1</translation>
     </message>
     <message>
@@ -1932,6 +1968,7 @@ especial para el proyecto de Orlesk:</translation>
     </message>
     <message>
         <source>Take %1 from compared file</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>Tomar %1 del archivo comparado</translation>
     </message>
     <message>
@@ -1973,48 +2010,49 @@ especial para el proyecto de Orlesk:</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1 en %2</translation>
-    </message>
-    <message>
         <source>Load BMP into %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
         <translation>Cargar BMP en %1</translation>
     </message>
     <message>
         <source>Cut %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>Cortar %1</translation>
     </message>
     <message>
         <source>Paste into %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>Pegar en %1</translation>
     </message>
     <message>
         <source>Delete %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>Eliminar %1</translation>
     </message>
     <message>
         <source>Drop into %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
         <translation>Soltar en %1</translation>
     </message>
     <message>
         <source>Swap %1 and %2</source>
+        <extracomment>The glyphs dragged from and dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>Intercambiar %1 y %2</translation>
     </message>
     <message>
         <source>Copy %1 to %2</source>
+        <extracomment>The glyph dragged and the one it is dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>Copiar %1 a %2</translation>
     </message>
     <message>
         <source>Copy %1 of %2 to %3</source>
+        <extracomment>The glyph dragged, in quotes (&apos;A&apos;), the file of the window it came from, and the glyph it is dropped on</extracomment>
         <translation>Copiar %1 de %2 a %3</translation>
     </message>
     <message>
         <source>Drop %1 into %2</source>
+        <extracomment>The picture&apos;s file name, then the glyph it went into, in quotes (&apos;A&apos;)</extracomment>
         <translation>Soltar %1 en %2</translation>
-    </message>
-    <message>
-        <source>Drop %1 pictures into %2 to %3</source>
-        <translation>Soltar %1 imágenes en %2 a %3</translation>
     </message>
     <message>
         <source>Save pictures into</source>
@@ -2022,15 +2060,12 @@ especial para el proyecto de Orlesk:</translation>
     </message>
     <message>
         <source>Import set sheet into set %1</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Importar hoja del conjunto en el conjunto %1</translation>
     </message>
     <message>
         <source>%1 and %2: the files are the same file</source>
         <translation>%1 y %2: son el mismo archivo</translation>
-    </message>
-    <message>
-        <source>%1 is not a complete font file: its sets take %2 bytes, but it holds %3. It may be cut short, or not a font file at all; nothing was compared</source>
-        <translation>%1 no es un archivo de fuentes completo: sus conjuntos ocupan %2 bytes, pero contiene %3. Puede estar truncado o no ser un archivo de fuentes; no se comparó nada</translation>
     </message>
     <message numerus="yes">
         <source>Compared with %1: only the headers of %n sets differ</source>
@@ -2064,9 +2099,10 @@ especial para el proyecto de Orlesk:</translation>
     </message>
     <message numerus="yes">
         <source>%n glyphs from %1</source>
+        <extracomment>The glyphs an undo step works on, from the first selected one, which %1 names in quotes (&apos;A&apos;); the undo steps&apos; texts put this where they have the glyphs</extracomment>
         <translation>
-            <numerusform>%n glifo desde %1</numerusform>
-            <numerusform>%n glifos desde %1</numerusform>
+            <numerusform>%n glifo a partir de %1</numerusform>
+            <numerusform>%n glifos a partir de %1</numerusform>
         </translation>
     </message>
     <message>
@@ -2075,6 +2111,7 @@ especial para el proyecto de Orlesk:</translation>
     </message>
     <message numerus="yes">
         <source>Drop %n glyphs into %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
             <numerusform>Soltar %n glifo en %1</numerusform>
             <numerusform>Soltar %n glifos en %1</numerusform>
@@ -2082,6 +2119,7 @@ especial para el proyecto de Orlesk:</translation>
     </message>
     <message numerus="yes">
         <source>Copy %n glyphs to %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
             <numerusform>Copiar %n glifo a %1</numerusform>
             <numerusform>Copiar %n glifos a %1</numerusform>
@@ -2123,16 +2161,87 @@ especial para el proyecto de Orlesk:</translation>
         <source>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</source>
         <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes its ten sets need</extracomment>
         <translation>
-            <numerusform>%1 no es un archivo de fuente completo: contiene %Ln byte, menos que los %2 que necesitan sus diez conjuntos. Lo que falta se muestra como glifos vacíos y al guardar se escribe cada conjunto completo.</numerusform>
-            <numerusform>%1 no es un archivo de fuente completo: contiene %Ln bytes, menos que los %2 que necesitan sus diez conjuntos. Lo que falta se muestra como glifos vacíos y al guardar se escribe cada conjunto completo.</numerusform>
+            <numerusform>%1 no es un archivo de fuentes completo: contiene %Ln byte, menos que los %2 que necesitan sus diez conjuntos. Lo que falta se muestra como glifos vacíos y al guardar se escribe cada conjunto completo.</numerusform>
+            <numerusform>%1 no es un archivo de fuentes completo: contiene %Ln bytes, menos que los %2 que necesitan sus diez conjuntos. Lo que falta se muestra como glifos vacíos y al guardar se escribe cada conjunto completo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</source>
         <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes ten sets need</extracomment>
         <translation>
-            <numerusform>%1 no es un archivo de fuente: contiene %Ln byte, menos que los %2 que necesitan los diez conjuntos de un archivo de fuente. Se muestra como glifos vacíos y al guardarlo se escribe como un archivo de fuente completo.</numerusform>
-            <numerusform>%1 no es un archivo de fuente: contiene %Ln bytes, menos que los %2 que necesitan los diez conjuntos de un archivo de fuente. Se muestra como glifos vacíos y al guardarlo se escribe como un archivo de fuente completo.</numerusform>
+            <numerusform>%1 no es un archivo de fuentes: contiene %Ln byte, menos que los %2 que necesitan los diez conjuntos de un archivo de fuentes. Se muestra como glifos vacíos y al guardarlo se escribe como un archivo de fuentes completo.</numerusform>
+            <numerusform>%1 no es un archivo de fuentes: contiene %Ln bytes, menos que los %2 que necesitan los diez conjuntos de un archivo de fuentes. Se muestra como glifos vacíos y al guardarlo se escribe como un archivo de fuentes completo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a complete font file: its sets take %n bytes, but it holds %2. It may be cut short, or not a font file at all; nothing was compared</source>
+        <extracomment>%n is the bytes the file&apos;s sets need, %1 the file, %2 the bytes it holds</extracomment>
+        <translation>
+            <numerusform>%1 no es un archivo de fuentes completo: sus conjuntos ocupan %n byte, pero contiene %2. Puede estar truncado o no ser un archivo de fuentes; no se comparó nada</numerusform>
+            <numerusform>%1 no es un archivo de fuentes completo: sus conjuntos ocupan %n bytes, pero contiene %2. Puede estar truncado o no ser un archivo de fuentes; no se comparó nada</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shift on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Desplazar %1</translation>
+    </message>
+    <message>
+        <source>Flip horizontally on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Voltear %1 horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip vertically on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Voltear %1 verticalmente</translation>
+    </message>
+    <message>
+        <source>Crop to ink on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Recortar %1 al contenido</translation>
+    </message>
+    <message>
+        <source>Pad on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Añadir márgenes a %1</translation>
+    </message>
+    <message>
+        <source>Same height on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Igualar la altura de %1</translation>
+    </message>
+    <message>
+        <source>Outline on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Añadir contorno a %1</translation>
+    </message>
+    <message>
+        <source>Shadow on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Añadir sombra a %1</translation>
+    </message>
+    <message>
+        <source>Bold on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Poner %1 en negrita</translation>
+    </message>
+    <message>
+        <source>Italic on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Poner %1 en cursiva</translation>
+    </message>
+    <message>
+        <source>Scale on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Escalar %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n pictures into %1 to %2</source>
+        <extracomment>The first and the last glyph the pictures went into, in quotes (&apos;A&apos;)</extracomment>
+        <translation>
+            <numerusform>Soltar %n imagen en %1 hasta %2</numerusform>
+            <numerusform>Soltar %n imágenes en %1 hasta %2</numerusform>
         </translation>
     </message>
 </context>
@@ -2408,6 +2517,7 @@ especial para el proyecto de Orlesk:</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
+        <extracomment>%1 is the name of the step it undoes, as the texts naming undo steps put it (&quot;Cut &apos;A&apos;&quot;, &quot;Bold on 3 glyphs from &apos;A&apos;&quot;, &quot;Render set from font&quot;): with those it makes one phrase, by a colon here or by names in the form this verb takes</extracomment>
         <translation>&amp;Deshacer: %1</translation>
     </message>
     <message>
@@ -2416,6 +2526,7 @@ especial para el proyecto de Orlesk:</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
+        <extracomment>%1 is the name of the step it redoes, as the texts naming undo steps put it (&quot;Cut &apos;A&apos;&quot;, &quot;Bold on 3 glyphs from &apos;A&apos;&quot;, &quot;Render set from font&quot;): with those it makes one phrase, by a colon here or by names in the form this verb takes</extracomment>
         <translation>&amp;Rehacer: %1</translation>
     </message>
 </context>

@@ -71,7 +71,7 @@
     <name>GlyphClipboard</name>
     <message>
         <source>The glyphs on the clipboard are damaged; nothing was pasted</source>
-        <translation>Les glyphes du presse-papiers sont endommagés ; rien n&apos;a été collé</translation>
+        <translation>Les glyphes du presse-papiers sont endommagés&#xa0;; rien n’a été collé</translation>
     </message>
     <message>
         <source>The clipboard holds no picture that can be pasted</source>
@@ -87,18 +87,18 @@
     </message>
     <message>
         <source>The font set on the clipboard is damaged; nothing was pasted</source>
-        <translation>Le jeu du presse-papiers est endommagé ; rien n&apos;a été collé</translation>
+        <translation>Le jeu du presse-papiers est endommagé&#xa0;; rien n’a été collé</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Invalid picture size: %1 × %2 pixels</source>
-        <translation>Taille d&apos;image non valide : %1 × %2 pixels</translation>
+        <translation>Taille d’image non valide&#xa0;: %1 × %2 pixels</translation>
     </message>
     <message>
         <source>Picture is %1 × %2 pixels; pictures needing more than 256 MiB of memory are not supported</source>
-        <translation>L&apos;image fait %1 × %2 pixels ; les images qui nécessitent plus de 256 Mio de mémoire ne sont pas prises en charge</translation>
+        <translation>L’image fait %1 × %2 pixels&#xa0;; les images qui nécessitent plus de 256 Mio de mémoire ne sont pas prises en charge</translation>
     </message>
     <message>
         <source>none</source>
@@ -125,39 +125,39 @@
     </message>
     <message>
         <source>Unsupported bitmap compression: %1</source>
-        <translation>Compression de bitmap non prise en charge : %1</translation>
+        <translation>Compression de bitmap non prise en charge&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unsupported bitmap depth: %1</source>
-        <translation>Profondeur de bitmap non prise en charge : %1</translation>
+        <translation>Profondeur de bitmap non prise en charge&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unsupported bitmap: %1 compression at %2</source>
-        <translation>Bitmap non pris en charge : compression %1 avec %2</translation>
+        <translation>Bitmap non pris en charge&#xa0;: compression %1 avec %2</translation>
     </message>
     <message>
         <source>Unsupported bitmap header size: %1 bytes</source>
-        <translation>Taille d&apos;en-tête de bitmap non prise en charge : %1 octets</translation>
+        <translation>Taille d’en-tête de bitmap non prise en charge (en octets)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Picture is too large for a BMP file</source>
-        <translation>L&apos;image est trop grande pour un fichier BMP</translation>
+        <translation>L’image est trop grande pour un fichier BMP</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Cannot open file %1: %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1 : %2</translation>
+        <translation>Impossible d’ouvrir le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
@@ -165,15 +165,15 @@
     </message>
     <message>
         <source>Cannot read file %1: %2</source>
-        <translation>Impossible de lire le fichier %1 : %2</translation>
+        <translation>Impossible de lire le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write file %1: %2</source>
-        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
+        <translation>Impossible d’écrire le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write file %1: %2; the file may now be incomplete</source>
-        <translation>Impossible d&apos;écrire le fichier %1 : %2 ; le fichier est peut-être désormais incomplet</translation>
+        <translation>Impossible d’écrire le fichier %1&#xa0;: %2&#xa0;; le fichier est peut-être désormais incomplet</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -181,23 +181,23 @@
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation>L&apos;image bitmap n&apos;est pas valide</translation>
+        <translation>L’image bitmap n’est pas valide</translation>
     </message>
     <message>
         <source>PNG image is not valid: %1</source>
-        <translation>L&apos;image PNG n&apos;est pas valide : %1</translation>
+        <translation>L’image PNG n’est pas valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>PNG picture is too large: pictures needing more than 256 MiB of memory are not supported</source>
-        <translation>L&apos;image PNG est trop grande : les images qui nécessitent plus de 256 Mio de mémoire ne sont pas prises en charge</translation>
+        <translation>L’image PNG est trop grande&#xa0;: les images qui nécessitent plus de 256 Mio de mémoire ne sont pas prises en charge</translation>
     </message>
     <message>
         <source>PNG file has a chunk larger than %1 MiB, which is not supported</source>
-        <translation>Le fichier PNG contient un bloc de plus de %1 Mio, ce qui n&apos;est pas pris en charge</translation>
+        <translation>Le fichier PNG contient un bloc de plus de %1 Mio, ce qui n’est pas pris en charge</translation>
     </message>
     <message>
         <source>The picture cannot be written as PNG: %1</source>
-        <translation>Impossible d&apos;écrire l&apos;image en PNG : %1</translation>
+        <translation>Impossible d’écrire l’image en PNG&#xa0;: %1</translation>
     </message>
     <message>
         <source>A picture of %1 × %2 pixels cannot be written as PNG</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Picture is %1 × %2 pixels; a glyph can be at most %3 × %4</source>
-        <translation>L&apos;image fait %1 × %2 pixels ; un glyphe fait au plus %3 × %4</translation>
+        <translation>L’image fait %1 × %2 pixels&#xa0;; un glyphe fait au plus %3 × %4</translation>
     </message>
     <message>
         <source>A sheet cell can be at most %1 × %2 pixels, not %3 × %4</source>
@@ -217,19 +217,19 @@
     </message>
     <message>
         <source>This set uses every colour, so a sheet has none left for outside its glyphs</source>
-        <translation>Ce jeu utilise toutes les couleurs : il n&apos;en reste aucune pour la planche hors de ses glyphes</translation>
+        <translation>Ce jeu utilise toutes les couleurs&#xa0;: il n’en reste aucune pour la planche hors de ses glyphes</translation>
     </message>
     <message>
         <source>%1: the glyph of code %2 would be %3 × %4 pixels; a glyph can be at most %5 × %6</source>
-        <translation>%1 : le glyphe du code %2 ferait %3 × %4 pixels ; un glyphe fait au plus %5 × %6</translation>
+        <translation>%1&#xa0;: le glyphe du code %2 ferait %3 × %4 pixels&#xa0;; un glyphe fait au plus %5 × %6</translation>
     </message>
     <message>
         <source>%1 is %2 × %3 pixels; a sheet must be 16 columns × 14 rows of equal cells of at most %4 × %5 pixels (a multiple of 16 wide and of 14 high)</source>
-        <translation>%1 fait %2 × %3 pixels ; une planche doit compter 16 colonnes × 14 lignes de cases égales d&apos;au plus %4 × %5 pixels (largeur multiple de 16, hauteur multiple de 14)</translation>
+        <translation>%1 fait %2 × %3 pixels&#xa0;; une planche doit compter 16 colonnes × 14 lignes de cases égales d’au plus %4 × %5 pixels (largeur multiple de 16, hauteur multiple de 14)</translation>
     </message>
     <message>
         <source>%1: the bottom-right pixel (in the cell of code %2), which gives the colour outside the glyphs, is transparent or black, which glyphs use too; it must be a colour of its own</source>
-        <translation>%1 : le pixel en bas à droite (dans la case du code %2), qui donne la couleur hors des glyphes, est transparent ou noir, comme en utilisent aussi les glyphes ; il doit avoir une couleur propre</translation>
+        <translation>%1&#xa0;: le pixel en bas à droite (dans la case du code %2), qui donne la couleur hors des glyphes, est transparent ou noir, comme en utilisent aussi les glyphes&#xa0;; il doit avoir une couleur propre</translation>
     </message>
     <message>
         <source>The recolouring needs a FROM=TO pair</source>
@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>A recolouring&apos;s FROM must be 0x0000 to 0x7fff, not %1</source>
-        <translation>Le FROM d&apos;une recoloration doit être entre 0x0000 et 0x7fff, et non %1</translation>
+        <translation>Le FROM d’une recoloration doit être entre 0x0000 et 0x7fff, et non %1</translation>
     </message>
     <message>
         <source>A recolouring&apos;s TO must be 0x0000 to 0x7fff, not %1</source>
-        <translation>Le TO d&apos;une recoloration doit être entre 0x0000 et 0x7fff, et non %1</translation>
+        <translation>Le TO d’une recoloration doit être entre 0x0000 et 0x7fff, et non %1</translation>
     </message>
     <message>
         <source>The recolouring cannot recolour 0x0000, which is transparent and stays so</source>
@@ -257,23 +257,23 @@
     </message>
     <message>
         <source>%1 takes %2, as %1 %3, not &apos;%4&apos;</source>
-        <translation>%1 attend %2, par exemple %1 %3, et non « %4 »</translation>
+        <translation>%1 attend %2, par exemple %1 %3, et non «&#xa0;%4&#xa0;»</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a colour; write #RRGGBB or a 5-5-5 word as 0x7FFF</source>
-        <translation>%1 : « %2 » n&apos;est pas une couleur ; écrivez #RRGGBB ou un mot 5-5-5 comme 0x7FFF</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas une couleur&#xa0;; écrivez #RRGGBB ou un mot 5-5-5 comme 0x7FFF</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an operation; the operations are shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x and recolour</source>
-        <translation>« %1 » n&apos;est pas une opération ; les opérations sont shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x et recolour</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une opération&#xa0;; les opérations sont shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x et recolour</translation>
     </message>
     <message>
         <source>Code %1 would be %2x%3 pixels after %4, more than the 255 a glyph&apos;s side can be</source>
-        <translation>Le code %1 ferait %2x%3 pixels après %4, plus que les 255 que peut mesurer le côté d&apos;un glyphe</translation>
+        <translation>Le code %1 ferait %2x%3 pixels après %4, plus que les 255 que peut mesurer le côté d’un glyphe</translation>
     </message>
     <message>
         <source>The shift&apos;s DX must be %1 to %2, not %3</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>The outline&apos;s width must be %1 to %2, not %3</source>
-        <translation>L&apos;épaisseur du contour doit être entre %1 et %2, et non %3</translation>
+        <translation>L’épaisseur du contour doit être entre %1 et %2, et non %3</translation>
     </message>
     <message>
         <source>The outline&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
@@ -309,43 +309,43 @@
     </message>
     <message>
         <source>The shadow&apos;s DX must be %1 to %2, not %3</source>
-        <translation>Le DX de l&apos;ombre doit être entre %1 et %2, et non %3</translation>
+        <translation>Le DX de l’ombre doit être entre %1 et %2, et non %3</translation>
     </message>
     <message>
         <source>The shadow&apos;s DY must be %1 to %2, not %3</source>
-        <translation>Le DY de l&apos;ombre doit être entre %1 et %2, et non %3</translation>
+        <translation>Le DY de l’ombre doit être entre %1 et %2, et non %3</translation>
     </message>
     <message>
         <source>The shadow&apos;s colour must be 0x0000 to 0x7fff, not %1</source>
-        <translation>La couleur de l&apos;ombre doit être entre 0x0000 et 0x7fff, et non %1</translation>
+        <translation>La couleur de l’ombre doit être entre 0x0000 et 0x7fff, et non %1</translation>
     </message>
     <message>
         <source>The italic&apos;s K must be %1 to %2, not %3</source>
-        <translation>Le K de l&apos;italique doit être entre %1 et %2, et non %3</translation>
+        <translation>Le K de l’italique doit être entre %1 et %2, et non %3</translation>
     </message>
     <message>
         <source>The scale must be %1 to %2, not %3</source>
-        <translation>L&apos;échelle doit être entre %1 et %2, et non %3</translation>
+        <translation>L’échelle doit être entre %1 et %2, et non %3</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a colour: colours are 0x0000 to 0x7fff, and each pixel keeps its own bit 15</source>
-        <translation>« %1 » n&apos;est pas une couleur : les couleurs vont de 0x0000 à 0x7fff, et chaque pixel garde son propre bit 15</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une couleur&#xa0;: les couleurs vont de 0x0000 à 0x7fff, et chaque pixel garde son propre bit 15</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a colour written as 0x7fff or #rrggbb</source>
-        <translation>« %1 » n&apos;est pas une couleur écrite sous la forme 0x7fff ou #rrggbb</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une couleur écrite sous la forme 0x7fff ou #rrggbb</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a FROM=TO pair such as 0x7fff=0x7c00 or #ffffff=#ffd700</source>
-        <translation>« %1 » n&apos;est pas une paire FROM=TO telle que 0x7fff=0x7c00 ou #ffffff=#ffd700</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une paire FROM=TO telle que 0x7fff=0x7c00 ou #ffffff=#ffd700</translation>
     </message>
     <message>
         <source>&apos;%1&apos; recolours 0x0000, which is transparent and stays so</source>
-        <translation>« %1 » recolore 0x0000, qui est transparent et le reste</translation>
+        <translation>«&#xa0;%1&#xa0;» recolore 0x0000, qui est transparent et le reste</translation>
     </message>
     <message>
         <source>colour %1 is recoloured twice (&apos;%2&apos; and &apos;%3&apos;)</source>
-        <translation>la couleur %1 est recolorée deux fois (« %2 » et « %3 »)</translation>
+        <translation>la couleur %1 est recolorée deux fois («&#xa0;%2&#xa0;» et «&#xa0;%3&#xa0;»)</translation>
     </message>
     <message>
         <source>the font cannot be drawn at %1 pixels</source>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>%1 has no face %2</source>
-        <translation>%1 n&apos;a pas de face %2</translation>
+        <translation>%1 n’a pas de style %2</translation>
     </message>
     <message>
         <source>%1 is not a font FreeType can read</source>
-        <translation>%1 n&apos;est pas une police lisible par FreeType</translation>
+        <translation>%1 n’est pas une police lisible par FreeType</translation>
     </message>
     <message>
         <source>%1 is a bitmap font without a size FreeType can select</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>%1 has no Unicode character map</source>
-        <translation>%1 n&apos;a pas de table de caractères Unicode</translation>
+        <translation>%1 n’a pas de table de caractères Unicode</translation>
     </message>
     <message>
         <source>The pixel size must be %1 to %2, not %3</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>%1 has bitmaps at %2 pixels only, not at %3</source>
-        <translation>%1 n&apos;a des bitmaps qu&apos;à %2 pixels, pas à %3</translation>
+        <translation>%1 n’a des bitmaps qu’à %2 pixels, pas à %3</translation>
     </message>
     <message>
         <source>fontconfig cannot load its configuration</source>
@@ -389,19 +389,19 @@
     </message>
     <message>
         <source>fontconfig cannot read the font name &quot;%1&quot;</source>
-        <translation>fontconfig ne peut pas lire le nom de police « %1 »</translation>
+        <translation>fontconfig ne peut pas lire le nom de police «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>No font matches &quot;%1&quot;</source>
-        <translation>Aucune police ne correspond à « %1 »</translation>
+        <translation>Aucune police ne correspond à «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>No font of the family &quot;%1&quot; is installed; fontconfig matched %2 %3 (%4) instead</source>
-        <translation>Aucune police de la famille « %1 » n&apos;est installée ; fontconfig a trouvé %2 %3 (%4) à la place</translation>
+        <translation>Aucune police de la famille «&#xa0;%1&#xa0;» n’est installée&#xa0;; fontconfig a trouvé %2 %3 (%4) à la place</translation>
     </message>
     <message>
         <source>%1 (FreeType error %2: %3)</source>
-        <translation>%1 (erreur FreeType %2 : %3)</translation>
+        <translation>%1 (erreur FreeType %2&#xa0;: %3)</translation>
     </message>
     <message>
         <source>The outline must be %1 to %2, not %3</source>
@@ -409,15 +409,15 @@
     </message>
     <message>
         <source>The shadow&apos;s x offset must be %1 to %2, not %3</source>
-        <translation>Le décalage x de l&apos;ombre doit être entre %1 et %2, et non %3</translation>
+        <translation>Le décalage x de l’ombre doit être entre %1 et %2, et non %3</translation>
     </message>
     <message>
         <source>The shadow&apos;s y offset must be %1 to %2, not %3</source>
-        <translation>Le décalage y de l&apos;ombre doit être entre %1 et %2, et non %3</translation>
+        <translation>Le décalage y de l’ombre doit être entre %1 et %2, et non %3</translation>
     </message>
     <message>
         <source>The face index must be 0 or more, not %1</source>
-        <translation>L&apos;indice de face doit être 0 ou plus, et non %1</translation>
+        <translation>L’indice de style doit être 0 ou plus, et non %1</translation>
     </message>
     <message>
         <source>The line height must be %1 to %2, not %3</source>
@@ -441,103 +441,87 @@
     </message>
     <message>
         <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; the largest size that fits is %5</source>
-        <translation>À %1 pixels, %2 produit des glyphes de %3 pixels, plus que %4 ; la plus grande taille qui convient est %5</translation>
+        <translation>À %1 pixels, %2 produit des glyphes de %3 pixels, plus que %4&#xa0;; la plus grande taille qui convient est %5</translation>
     </message>
     <message>
         <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; none of its sizes fits</source>
-        <translation>À %1 pixels, %2 produit des glyphes de %3 pixels, plus que %4 ; aucune de ses tailles ne convient</translation>
+        <translation>À %1 pixels, %2 produit des glyphes de %3 pixels, plus que %4&#xa0;; aucune de ses tailles ne convient</translation>
     </message>
     <message>
         <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; no size from %5 fits</source>
-        <translation>À %1 pixels, %2 produit des glyphes de %3 pixels, plus que %4 ; aucune taille à partir de %5 ne convient</translation>
+        <translation>À %1 pixels, %2 produit des glyphes de %3 pixels, plus que %4&#xa0;; aucune taille à partir de %5 ne convient</translation>
     </message>
     <message>
         <source>cannot convert a glyph&apos;s picture</source>
-        <translation>impossible de convertir l&apos;image d&apos;un glyphe</translation>
+        <translation>impossible de convertir l’image d’un glyphe</translation>
     </message>
     <message>
         <source>No font of the family &quot;%1&quot; is installed</source>
-        <translation>Aucune police de la famille « %1 » n&apos;est installée</translation>
+        <translation>Aucune police de la famille «&#xa0;%1&#xa0;» n’est installée</translation>
     </message>
     <message>
         <source>it ends inside its mark at byte %1</source>
-        <translation>il s&apos;arrête au milieu de sa signature (octet %1)</translation>
+        <translation>il s’arrête au milieu de sa signature (octet %1)</translation>
     </message>
     <message>
         <source>it ends inside its version at byte %1</source>
-        <translation>il s&apos;arrête au milieu de sa version (octet %1)</translation>
+        <translation>il s’arrête au milieu de sa version (octet %1)</translation>
     </message>
     <message>
         <source>it ends inside the file&apos;s name at byte %1</source>
-        <translation>il s&apos;arrête au milieu du nom du fichier (octet %1)</translation>
+        <translation>il s’arrête au milieu du nom du fichier (octet %1)</translation>
     </message>
     <message>
         <source>it ends inside the file&apos;s size at byte %1</source>
-        <translation>il s&apos;arrête au milieu de la taille du fichier (octet %1)</translation>
+        <translation>il s’arrête au milieu de la taille du fichier (octet %1)</translation>
     </message>
     <message>
         <source>it ends inside the file&apos;s time at byte %1</source>
-        <translation>il s&apos;arrête au milieu de l&apos;horodatage du fichier (octet %1)</translation>
+        <translation>il s’arrête au milieu de l’horodatage du fichier (octet %1)</translation>
     </message>
     <message>
         <source>it ends inside the point&apos;s time at byte %1</source>
-        <translation>il s&apos;arrête au milieu de l&apos;horodatage du point (octet %1)</translation>
+        <translation>il s’arrête au milieu de l’horodatage du point (octet %1)</translation>
     </message>
     <message>
         <source>it ends inside the point&apos;s number at byte %1</source>
-        <translation>il s&apos;arrête au milieu du numéro du point (octet %1)</translation>
+        <translation>il s’arrête au milieu du numéro du point (octet %1)</translation>
     </message>
     <message>
         <source>it ends inside the glyph count at byte %1</source>
-        <translation>il s&apos;arrête au milieu du nombre de glyphes (octet %1)</translation>
+        <translation>il s’arrête au milieu du nombre de glyphes (octet %1)</translation>
     </message>
     <message>
         <source>it ends inside the header count at byte %1</source>
-        <translation>il s&apos;arrête au milieu du nombre d&apos;en-têtes (octet %1)</translation>
+        <translation>il s’arrête au milieu du nombre d’en-têtes (octet %1)</translation>
     </message>
     <message>
         <source>it ends inside a glyph at byte %1</source>
-        <translation>il s&apos;arrête au milieu d&apos;un glyphe (octet %1)</translation>
+        <translation>il s’arrête au milieu d’un glyphe (octet %1)</translation>
     </message>
     <message>
         <source>it ends inside a glyph&apos;s pixels at byte %1</source>
-        <translation>il s&apos;arrête au milieu des pixels d&apos;un glyphe (octet %1)</translation>
+        <translation>il s’arrête au milieu des pixels d’un glyphe (octet %1)</translation>
     </message>
     <message>
         <source>it ends inside a header at byte %1</source>
-        <translation>il s&apos;arrête au milieu d&apos;un en-tête (octet %1)</translation>
+        <translation>il s’arrête au milieu d’un en-tête (octet %1)</translation>
     </message>
     <message>
         <source>it ends inside its check sum at byte %1</source>
-        <translation>il s&apos;arrête au milieu de sa somme de contrôle (octet %1)</translation>
+        <translation>il s’arrête au milieu de sa somme de contrôle (octet %1)</translation>
     </message>
     <message>
         <source>a glyph or header record names set %1, index %2</source>
-        <translation>un enregistrement de glyphe ou d&apos;en-tête désigne le jeu %1, indice %2</translation>
-    </message>
-    <message>
-        <source>Glyph %1 of set %2 holds %3 pixels for its size of %4</source>
-        <translation>Le glyphe %1 du jeu %2 contient %3 pixels pour une taille de %4</translation>
+        <translation>un enregistrement de glyphe ou d’en-tête désigne le jeu %1, indice %2</translation>
     </message>
     <message>
         <source>it is no recovery point</source>
-        <translation>ce n&apos;est pas un point de récupération</translation>
+        <translation>ce n’est pas un point de récupération</translation>
     </message>
     <message>
         <source>it is of version %1; this editor reads version %2</source>
-        <translation>il est en version %1 ; cet éditeur lit la version %2</translation>
-    </message>
-    <message>
-        <source>%1 glyphs cannot fit in the %2 bytes left</source>
-        <translation>%1 glyphes ne tiennent pas dans les %2 octets restants</translation>
-    </message>
-    <message>
-        <source>%1 headers cannot fit in the %2 bytes left</source>
-        <translation>%1 en-têtes ne tiennent pas dans les %2 octets restants</translation>
-    </message>
-    <message>
-        <source>%1 bytes follow its end</source>
-        <translation>%1 octets suivent sa fin</translation>
+        <translation>il est en version %1&#xa0;; cet éditeur lit la version %2</translation>
     </message>
     <message>
         <source>its check sum does not match its bytes</source>
@@ -545,15 +529,15 @@
     </message>
     <message>
         <source>Cannot copy %1 for recovery: %2</source>
-        <translation>Impossible de copier %1 pour la récupération : %2</translation>
+        <translation>Impossible de copier %1 pour la récupération&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot copy %1 for recovery: it changed while it was being copied</source>
-        <translation>Impossible de copier %1 pour la récupération : il a été modifié pendant la copie</translation>
+        <translation>Impossible de copier %1 pour la récupération&#xa0;: il a été modifié pendant la copie</translation>
     </message>
     <message>
         <source>Cannot keep a recovery point of %1: the file changed after it was loaded</source>
-        <translation>Impossible de conserver un point de récupération de %1 : le fichier a changé après son chargement</translation>
+        <translation>Impossible de conserver un point de récupération de %1&#xa0;: le fichier a changé après son chargement</translation>
     </message>
     <message>
         <source>Cannot make a recovery folder in %1</source>
@@ -561,11 +545,7 @@
     </message>
     <message>
         <source>its copy of the original font file is missing</source>
-        <translation>sa copie du fichier de polices d&apos;origine est manquante</translation>
-    </message>
-    <message>
-        <source>its copy of the original font file is incomplete (%1 of %2 bytes)</source>
-        <translation>sa copie du fichier de polices d&apos;origine est incomplète (%1 octets sur %2)</translation>
+        <translation>sa copie du fichier de polices d’origine est manquante</translation>
     </message>
     <message>
         <source>its recovery data is damaged (%1)</source>
@@ -573,18 +553,63 @@
     </message>
     <message>
         <source>Cannot recover %1: %2</source>
-        <translation>Impossible de récupérer %1 : %2</translation>
+        <translation>Impossible de récupérer %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>File holds %n bytes of pixel data; its header claims %1 × %2 pixels, which need %3 bytes</source>
         <translation>
-            <numerusform>Le fichier contient %n octet de pixels&#xa0;; son en-tête annonce %1 × %2 pixels, qui demandent %3 octets</numerusform>
-            <numerusform>Le fichier contient %n octets de pixels&#xa0;; son en-tête annonce %1 × %2 pixels, qui demandent %3 octets</numerusform>
+            <numerusform>Le fichier contient %n octet de pixels&#xa0;&#xa0;; son en-tête annonce %1 × %2 pixels, qui demandent %3 octets</numerusform>
+            <numerusform>Le fichier contient %n octets de pixels&#xa0;&#xa0;; son en-tête annonce %1 × %2 pixels, qui demandent %3 octets</numerusform>
         </translation>
     </message>
     <message>
         <source>Picture is %1 × %2 pixels; a sheet can be at most %3 × %4 (16 columns × 14 rows of cells of at most 256 × 256)</source>
-        <translation>L’image fait %1 × %2 pixels&#xa0;; une planche fait au plus %3 × %4 (16 colonnes × 14 lignes de cases d’au plus 256 × 256)</translation>
+        <translation>L’image fait %1 × %2 pixels&#xa0;&#xa0;; une planche fait au plus %3 × %4 (16 colonnes × 14 lignes de cases d’au plus 256 × 256)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glyph %1 of set %2 holds %n pixels for its size of %3</source>
+        <translation>
+            <numerusform>Le glyphe %1 du jeu %2 contient %n pixel pour une taille de %3</numerusform>
+            <numerusform>Le glyphe %1 du jeu %2 contient %n pixels pour une taille de %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n glyphe ne tient pas dans ce qui reste (%1)</numerusform>
+            <numerusform>%n glyphes ne tiennent pas dans ce qui reste (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n headers cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n en-tête ne tient pas dans ce qui reste (%1)</numerusform>
+            <numerusform>%n en-têtes ne tiennent pas dans ce qui reste (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes follow its end</source>
+        <translation>
+            <numerusform>%n octet suit sa fin</numerusform>
+            <numerusform>%n octets suivent sa fin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its copy of the original font file is incomplete (%1 of %n bytes)</source>
+        <extracomment>%1 is the bytes the copy holds, %n those the original has</extracomment>
+        <translation>
+            <numerusform>sa copie du fichier de polices d’origine est incomplète (%1 sur %n octet)</numerusform>
+            <numerusform>sa copie du fichier de polices d’origine est incomplète (%1 sur %n octets)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -601,7 +626,7 @@ special for Orlesk`s project:</source>
         <translation>   Glyvern Alpha2
  
  
-spécialement pour le projet d&apos;Orlesk :</translation>
+spécialement pour le projet d’Orlesk&#xa0;:</translation>
     </message>
     <message>
         <source>crafted by Vexmoor</source>
@@ -628,7 +653,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Pencil (P): the left button draws the primary colour, the right button the secondary</source>
-        <translation>Crayon (P) : le bouton gauche dessine avec la couleur principale, le bouton droit avec la secondaire</translation>
+        <translation>Crayon (P)&#xa0;: le bouton gauche dessine avec la couleur principale, le bouton droit avec la secondaire</translation>
     </message>
     <message>
         <source>Eraser</source>
@@ -636,7 +661,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Eraser (E): makes pixels transparent</source>
-        <translation>Gomme (E) : rend les pixels transparents</translation>
+        <translation>Gomme (E)&#xa0;: rend les pixels transparents</translation>
     </message>
     <message>
         <source>Line</source>
@@ -644,7 +669,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Line (L): hold Shift to keep it horizontal, vertical or diagonal</source>
-        <translation>Ligne (L) : maintenez Maj pour la garder horizontale, verticale ou diagonale</translation>
+        <translation>Ligne (L)&#xa0;: maintenez Maj pour la garder horizontale, verticale ou diagonale</translation>
     </message>
     <message>
         <source>Rectangle</source>
@@ -652,7 +677,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Rectangle (R): outline, or filled when Filled is ticked</source>
-        <translation>Rectangle (R) : contour, ou plein si « Plein » est coché</translation>
+        <translation>Rectangle (R)&#xa0;: contour, ou plein si «&#xa0;Plein&#xa0;» est coché</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -660,7 +685,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Flood fill (F): replaces the clicked colour where it touches the clicked pixel</source>
-        <translation>Remplissage (F) : remplace la couleur cliquée dans la zone qui touche le pixel cliqué</translation>
+        <translation>Remplissage (F)&#xa0;: remplace la couleur cliquée dans la zone qui touche le pixel cliqué</translation>
     </message>
     <message>
         <source>Eyedropper</source>
@@ -668,7 +693,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Eyedropper (I): picks the clicked pixel&apos;s colour; Alt+click does it in any tool</source>
-        <translation>Pipette (I) : prélève la couleur du pixel cliqué ; Alt+clic le fait avec tout outil</translation>
+        <translation>Pipette (I)&#xa0;: prélève la couleur du pixel cliqué&#xa0;; Alt+clic le fait avec tout outil</translation>
     </message>
     <message>
         <source>Fi&amp;lled</source>
@@ -720,7 +745,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Shift up one pixel (Ctrl+Shift+Up)</source>
-        <translation>Décaler d&apos;un pixel vers le haut (Ctrl+Maj+Haut)</translation>
+        <translation>Décaler d’un pixel vers le haut (Ctrl+Maj+Haut)</translation>
     </message>
     <message>
         <source>←</source>
@@ -728,7 +753,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Shift left one pixel (Ctrl+Shift+Left)</source>
-        <translation>Décaler d&apos;un pixel vers la gauche (Ctrl+Maj+Gauche)</translation>
+        <translation>Décaler d’un pixel vers la gauche (Ctrl+Maj+Gauche)</translation>
     </message>
     <message>
         <source>→</source>
@@ -736,7 +761,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Shift right one pixel (Ctrl+Shift+Right)</source>
-        <translation>Décaler d&apos;un pixel vers la droite (Ctrl+Maj+Droite)</translation>
+        <translation>Décaler d’un pixel vers la droite (Ctrl+Maj+Droite)</translation>
     </message>
     <message>
         <source>↓</source>
@@ -744,7 +769,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Shift down one pixel (Ctrl+Shift+Down)</source>
-        <translation>Décaler d&apos;un pixel vers le bas (Ctrl+Maj+Bas)</translation>
+        <translation>Décaler d’un pixel vers le bas (Ctrl+Maj+Bas)</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -752,7 +777,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Magnification (Ctrl+wheel, Ctrl++ and Ctrl+-; Ctrl+0 fits)</source>
-        <translation>Grossissement (Ctrl+molette, Ctrl++ et Ctrl+- ; Ctrl+0 ajuste)</translation>
+        <translation>Grossissement (Ctrl+molette, Ctrl++ et Ctrl+-&#xa0;; Ctrl+0 ajuste)</translation>
     </message>
     <message>
         <source>1×</source>
@@ -764,11 +789,11 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Primary colour (left button): click to choose</source>
-        <translation>Couleur principale (bouton gauche) : cliquez pour la choisir</translation>
+        <translation>Couleur principale (bouton gauche)&#xa0;: cliquez pour la choisir</translation>
     </message>
     <message>
         <source>Secondary colour (right button): click to choose</source>
-        <translation>Couleur secondaire (bouton droit) : cliquez pour la choisir</translation>
+        <translation>Couleur secondaire (bouton droit)&#xa0;: cliquez pour la choisir</translation>
     </message>
     <message>
         <source>Swap</source>
@@ -784,7 +809,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>The words this set uses, most used first: click for the primary colour, right-click for the secondary</source>
-        <translation>Les mots de couleur de ce jeu, les plus utilisés d&apos;abord : clic pour la couleur principale, clic droit pour la secondaire</translation>
+        <translation>Les mots de couleur de ce jeu, les plus utilisés d’abord&#xa0;: clic pour la couleur principale, clic droit pour la secondaire</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -907,7 +932,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Keep this swatch&apos;s own colour</source>
-        <translation>Conserver la couleur d&apos;origine de cet échantillon</translation>
+        <translation>Conserver la couleur d’origine de cet échantillon</translation>
     </message>
     <message>
         <source>Adjust after the swatches</source>
@@ -947,11 +972,11 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>The glyphs selected in the grid, when there are several</source>
-        <translation>Les glyphes sélectionnés dans la grille, s&apos;il y en a plusieurs</translation>
+        <translation>Les glyphes sélectionnés dans la grille, s’il y en a plusieurs</translation>
     </message>
     <message>
         <source>Preview: before and after, 1× and 2×</source>
-        <translation>Aperçu : avant et après, 1× et 2×</translation>
+        <translation>Aperçu&#xa0;: avant et après, 1× et 2×</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -1357,11 +1382,11 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation>Copier l&apos;image</translation>
+        <translation>Copier l’image</translation>
     </message>
     <message>
         <source>Save image...</source>
-        <translation>Enregistrer l&apos;image...</translation>
+        <translation>Enregistrer l’image...</translation>
     </message>
 </context>
 <context>
@@ -1372,7 +1397,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Glyvern did not end normally last time. Unsaved changes to these font files were kept:</source>
-        <translation>Glyvern ne s&apos;est pas fermé normalement la dernière fois. Les modifications non enregistrées de ces fichiers de polices ont été conservées :</translation>
+        <translation>Glyvern ne s’est pas fermé normalement la dernière fois. Les modifications non enregistrées de ces fichiers de polices ont été conservées&#xa0;:</translation>
     </message>
     <message>
         <source>File</source>
@@ -1396,7 +1421,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Recover opens the selected files with the changes kept; Discard deletes the changes; Later keeps them until the next start.</source>
-        <translation>Récupérer ouvre les fichiers sélectionnés avec les modifications conservées ; Abandonner supprime les modifications ; Plus tard les garde jusqu&apos;au prochain démarrage.</translation>
+        <translation>Récupérer ouvre les fichiers sélectionnés avec les modifications conservées&#xa0;; Abandonner supprime les modifications&#xa0;; Plus tard les garde jusqu’au prochain démarrage.</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
@@ -1420,7 +1445,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Keep the changes of the selected files until the next start</source>
-        <translation>Garder les modifications des fichiers sélectionnés jusqu&apos;au prochain démarrage</translation>
+        <translation>Garder les modifications des fichiers sélectionnés jusqu’au prochain démarrage</translation>
     </message>
 </context>
 <context>
@@ -1431,7 +1456,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Font:</source>
-        <translation>Police :</translation>
+        <translation>Police&#xa0;:</translation>
     </message>
     <message>
         <source>family (DejaVu Serif:bold) or font file</source>
@@ -1443,11 +1468,11 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Face:</source>
-        <translation>Face :</translation>
+        <translation>Style&#xa0;:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>pixels</source>
@@ -1455,15 +1480,15 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Fill:</source>
-        <translation>Remplissage :</translation>
+        <translation>Remplissage&#xa0;:</translation>
     </message>
     <message>
         <source>Outline:</source>
-        <translation>Contour :</translation>
+        <translation>Contour&#xa0;:</translation>
     </message>
     <message>
         <source>Shadow:</source>
-        <translation>Ombre :</translation>
+        <translation>Ombre&#xa0;:</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -1479,7 +1504,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Edges:</source>
-        <translation>Bords :</translation>
+        <translation>Bords&#xa0;:</translation>
     </message>
     <message>
         <source>Crisp</source>
@@ -1495,7 +1520,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>Advance</source>
@@ -1507,7 +1532,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Line:</source>
-        <translation>Ligne :</translation>
+        <translation>Ligne&#xa0;:</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1523,7 +1548,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Characters:</source>
-        <translation>Caractères :</translation>
+        <translation>Caractères&#xa0;:</translation>
     </message>
     <message>
         <source>All</source>
@@ -1543,7 +1568,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Sample:</source>
-        <translation>Exemple :</translation>
+        <translation>Exemple&#xa0;:</translation>
     </message>
     <message>
         <source>The quick brown fox jumps over the lazy dog.</source>
@@ -1573,7 +1598,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Move by:</source>
-        <translation>Décaler de :</translation>
+        <translation>Décaler de&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;x</source>
@@ -1581,7 +1606,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Pixels to the right (negative: to the left)</source>
-        <translation>Pixels vers la droite (négatif : vers la gauche)</translation>
+        <translation>Pixels vers la droite (négatif&#xa0;: vers la gauche)</translation>
     </message>
     <message>
         <source>&amp;y</source>
@@ -1589,15 +1614,15 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Pixels down (negative: up)</source>
-        <translation>Pixels vers le bas (négatif : vers le haut)</translation>
+        <translation>Pixels vers le bas (négatif&#xa0;: vers le haut)</translation>
     </message>
     <message>
         <source>Add pixels:</source>
-        <translation>Ajouter des pixels :</translation>
+        <translation>Ajouter des pixels&#xa0;:</translation>
     </message>
     <message>
         <source>Transparent pixels added on each side; a negative number cuts that many</source>
-        <translation>Pixels transparents ajoutés de chaque côté ; un nombre négatif en retire autant</translation>
+        <translation>Pixels transparents ajoutés de chaque côté&#xa0;; un nombre négatif en retire autant</translation>
     </message>
     <message>
         <source>&amp;Left</source>
@@ -1617,7 +1642,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Keep the rows at the:</source>
-        <translation>Aligner les lignes en :</translation>
+        <translation>Aligner les lignes en&#xa0;:</translation>
     </message>
     <message>
         <source>Rows are added above each shorter glyph</source>
@@ -1629,11 +1654,11 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation>Valeur :</translation>
+        <translation>Valeur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation>&amp;Couleur :</translation>
+        <translation>&amp;Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Choose the colour</source>
@@ -1641,7 +1666,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>&amp;Method:</source>
-        <translation>&amp;Méthode :</translation>
+        <translation>&amp;Méthode&#xa0;:</translation>
     </message>
     <message>
         <source>2× blocks</source>
@@ -1680,7 +1705,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <name>glyvern</name>
     <message>
         <source>An editor for the bitmap fonts of a game client&apos;s font file.</source>
-        <translation>Un éditeur des polices bitmap du fichier de polices d&apos;un client de jeu.</translation>
+        <translation>Un éditeur des polices bitmap du fichier de polices d’un client de jeu.</translation>
     </message>
     <message>
         <source>The font files to open, each in its own window.</source>
@@ -1704,12 +1729,17 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <comment>a code page&apos;s number and script</comment>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>The quotation marks around a glyph&apos;s character wherever the editor names one: in undo steps (&quot;Cut &apos;A&apos;&quot;), window titles and the Glyph Editor&apos;s status line. %1 is the character.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
     <message>
         <source>%1: its recovery point cannot be read</source>
-        <translation>%1 : son point de récupération est illisible</translation>
+        <translation>%1&#xa0;: son point de récupération est illisible</translation>
     </message>
 </context>
 <context>
@@ -1728,56 +1758,8 @@ spécialement pour le projet d&apos;Orlesk :</translation>
 <context>
     <name>glyvern::TfrmGlyphEditor</name>
     <message>
-        <source>Pencil</source>
-        <translation>Crayon</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Gomme</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>Remplissage</translation>
-    </message>
-    <message>
-        <source>Eyedropper</source>
-        <translation>Pipette</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Ajuster</translation>
-    </message>
-    <message>
-        <source>%1 on %2</source>
-        <translation>%1 sur %2</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>Redimensionner</translation>
-    </message>
-    <message>
-        <source>Flip horizontally</source>
-        <translation>Retourner horizontalement</translation>
-    </message>
-    <message>
-        <source>Flip vertically</source>
-        <translation>Retourner verticalement</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Rogner</translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation>Décaler</translation>
     </message>
     <message>
         <source>Primary Colour</source>
@@ -1800,10 +1782,6 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <translation>Code %1, %2 × %3</translation>
     </message>
     <message>
-        <source>Code %1 &apos;%2&apos;, %3 × %4</source>
-        <translation>Code %1 « %2 », %3 × %4</translation>
-    </message>
-    <message>
         <source>%1 (code %2)</source>
         <comment>a glyph&apos;s character in quotes, then its character code</comment>
         <translation>%1 (code %2)</translation>
@@ -1817,6 +1795,61 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <source>%1 (differs)</source>
         <extracomment>%1 is the compared font&apos;s file name</extracomment>
         <translation>%1 (différent)</translation>
+    </message>
+    <message>
+        <source>Pencil on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Crayon sur %1</translation>
+    </message>
+    <message>
+        <source>Eraser on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Gomme sur %1</translation>
+    </message>
+    <message>
+        <source>Line on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Ligne sur %1</translation>
+    </message>
+    <message>
+        <source>Rectangle on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Rectangle sur %1</translation>
+    </message>
+    <message>
+        <source>Fill on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Remplissage dans %1</translation>
+    </message>
+    <message>
+        <source>Resize on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Redimensionner %1</translation>
+    </message>
+    <message>
+        <source>Flip horizontally on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Retourner %1 horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip vertically on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Retourner %1 verticalement</translation>
+    </message>
+    <message>
+        <source>Crop on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Rogner %1 au contenu</translation>
+    </message>
+    <message>
+        <source>Shift on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Décaler %1</translation>
+    </message>
+    <message>
+        <source>Code %1 %2, %3 × %4</source>
+        <extracomment>The code, its character in quotes (as the text for a quoted character puts it), the glyph&apos;s width and height</extracomment>
+        <translation>Code %1 %2, %3 × %4</translation>
     </message>
 </context>
 <context>
@@ -1839,11 +1872,11 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>A colour of glyph &apos;A&apos;</source>
-        <translation>Une couleur du glyphe « A »</translation>
+        <translation>Une couleur du glyphe «&#xa0;A&#xa0;»</translation>
     </message>
     <message>
         <source>No colours: every pixel is transparent.</source>
-        <translation>Aucune couleur : tous les pixels sont transparents.</translation>
+        <translation>Aucune couleur&#xa0;: tous les pixels sont transparents.</translation>
     </message>
     <message>
         <source>%1 (kept)</source>
@@ -1870,8 +1903,8 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message numerus="yes">
         <source>The %1 most used colours; %n more are not listed.</source>
         <translation>
-            <numerusform>Les %1 couleurs les plus utilisées ; %n autre n&apos;apparaît pas.</numerusform>
-            <numerusform>Les %1 couleurs les plus utilisées ; %n autres n&apos;apparaissent pas.</numerusform>
+            <numerusform>Les %1 couleurs les plus utilisées&#xa0;; %n autre n’apparaît pas.</numerusform>
+            <numerusform>Les %1 couleurs les plus utilisées&#xa0;; %n autres n’apparaissent pas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1884,15 +1917,15 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message numerus="yes">
         <source>%n colours; glyph &apos;A&apos; first, then by pixels.</source>
         <translation>
-            <numerusform>%n couleur ; glyphe « A » d&apos;abord, puis par nombre de pixels.</numerusform>
-            <numerusform>%n couleurs ; glyphe « A » d&apos;abord, puis par nombre de pixels.</numerusform>
+            <numerusform>%n couleur&#xa0;; glyphe «&#xa0;A&#xa0;» d’abord, puis par nombre de pixels.</numerusform>
+            <numerusform>%n couleurs&#xa0;; glyphe «&#xa0;A&#xa0;» d’abord, puis par nombre de pixels.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pixels would become 0x0000 and so transparent; they become 0x0421 (red, green and blue 1) instead.</source>
         <translation>
-            <numerusform>%n pixel deviendrait 0x0000, donc transparent ; il devient 0x0421 (rouge, vert et bleu à 1) à la place.</numerusform>
-            <numerusform>%n pixels deviendraient 0x0000, donc transparents ; ils deviennent 0x0421 (rouge, vert et bleu à 1) à la place.</numerusform>
+            <numerusform>%n pixel deviendrait 0x0000, donc transparent&#xa0;; il devient 0x0421 (rouge, vert et bleu à 1) à la place.</numerusform>
+            <numerusform>%n pixels deviendraient 0x0000, donc transparents&#xa0;; ils deviennent 0x0421 (rouge, vert et bleu à 1) à la place.</numerusform>
         </translation>
     </message>
 </context>
@@ -1900,14 +1933,17 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <name>glyvern::TfrmMain</name>
     <message>
         <source>Recovered changes</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Modifications récupérées</translation>
     </message>
     <message>
         <source>Render set from font</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Générer le jeu depuis une police</translation>
     </message>
     <message>
         <source>Paste set into set %1</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Coller un jeu dans le jeu %1</translation>
     </message>
     <message>
@@ -1920,11 +1956,11 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Compare %1 with:</source>
-        <translation>Comparer %1 avec :</translation>
+        <translation>Comparer %1 avec&#xa0;:</translation>
     </message>
     <message>
         <source>Compared with %1: no differences</source>
-        <translation>Comparé à %1 : aucune différence</translation>
+        <translation>Comparé à %1&#xa0;: aucune différence</translation>
     </message>
     <message>
         <source>Set %1 differs from the compared file</source>
@@ -1932,6 +1968,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Take %1 from compared file</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>Reprendre %1 du fichier comparé</translation>
     </message>
     <message>
@@ -1945,7 +1982,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message>
         <source>Glyvern opens one font file at a time; these were not opened:
 %1</source>
-        <translation>Glyvern n&apos;ouvre qu&apos;un fichier de polices à la fois ; ceux-ci n&apos;ont pas été ouverts :
+        <translation>Glyvern n’ouvre qu’un fichier de polices à la fois&#xa0;; ceux-ci n’ont pas été ouverts&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -1958,7 +1995,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Would you like to save changes?</source>
-        <translation>Voulez-vous enregistrer les modifications ?</translation>
+        <translation>Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -1973,48 +2010,49 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1 sur %2</translation>
-    </message>
-    <message>
         <source>Load BMP into %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
         <translation>Charger un BMP dans %1</translation>
     </message>
     <message>
         <source>Cut %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>Couper %1</translation>
     </message>
     <message>
         <source>Paste into %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>Coller dans %1</translation>
     </message>
     <message>
         <source>Delete %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>Supprimer %1</translation>
     </message>
     <message>
         <source>Drop into %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
         <translation>Déposer dans %1</translation>
     </message>
     <message>
         <source>Swap %1 and %2</source>
+        <extracomment>The glyphs dragged from and dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>Échanger %1 et %2</translation>
     </message>
     <message>
         <source>Copy %1 to %2</source>
+        <extracomment>The glyph dragged and the one it is dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>Copier %1 vers %2</translation>
     </message>
     <message>
         <source>Copy %1 of %2 to %3</source>
+        <extracomment>The glyph dragged, in quotes (&apos;A&apos;), the file of the window it came from, and the glyph it is dropped on</extracomment>
         <translation>Copier %1 de %2 vers %3</translation>
     </message>
     <message>
         <source>Drop %1 into %2</source>
+        <extracomment>The picture&apos;s file name, then the glyph it went into, in quotes (&apos;A&apos;)</extracomment>
         <translation>Déposer %1 dans %2</translation>
-    </message>
-    <message>
-        <source>Drop %1 pictures into %2 to %3</source>
-        <translation>Déposer %1 images dans %2 à %3</translation>
     </message>
     <message>
         <source>Save pictures into</source>
@@ -2022,28 +2060,25 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Import set sheet into set %1</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Importer une planche dans le jeu %1</translation>
     </message>
     <message>
         <source>%1 and %2: the files are the same file</source>
-        <translation>%1 et %2 : il s&apos;agit du même fichier</translation>
-    </message>
-    <message>
-        <source>%1 is not a complete font file: its sets take %2 bytes, but it holds %3. It may be cut short, or not a font file at all; nothing was compared</source>
-        <translation>%1 n&apos;est pas un fichier de polices complet : ses jeux occupent %2 octets, mais il n&apos;en contient que %3. Il est peut-être tronqué, ou ce n&apos;est pas un fichier de polices ; rien n&apos;a été comparé</translation>
+        <translation>%1 et %2&#xa0;: il s’agit du même fichier</translation>
     </message>
     <message numerus="yes">
         <source>Compared with %1: only the headers of %n sets differ</source>
         <translation>
-            <numerusform>Comparé à %1 : seul l&apos;en-tête de %n jeu diffère</numerusform>
-            <numerusform>Comparé à %1 : seuls les en-têtes de %n jeux diffèrent</numerusform>
+            <numerusform>Comparé à %1&#xa0;: seul l’en-tête de %n jeu diffère</numerusform>
+            <numerusform>Comparé à %1&#xa0;: seuls les en-têtes de %n jeux diffèrent</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Compared with %1: %n glyphs in %2 differ</source>
         <translation>
-            <numerusform>Comparé à %1 : %n glyphe diffère dans %2</numerusform>
-            <numerusform>Comparé à %1 : %n glyphes diffèrent dans %2</numerusform>
+            <numerusform>Comparé à %1&#xa0;: %n glyphe diffère dans %2</numerusform>
+            <numerusform>Comparé à %1&#xa0;: %n glyphes diffèrent dans %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2056,14 +2091,15 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>%1 no longer exists; it was removed from the recent files</source>
-        <translation>%1 n&apos;existe plus ; il a été retiré des fichiers récents</translation>
+        <translation>%1 n’existe plus&#xa0;; il a été retiré des fichiers récents</translation>
     </message>
     <message>
         <source>%1 is the open font file; choose another name for the picture</source>
-        <translation>%1 est le fichier de polices ouvert ; choisissez un autre nom pour l&apos;image</translation>
+        <translation>%1 est le fichier de polices ouvert&#xa0;; choisissez un autre nom pour l’image</translation>
     </message>
     <message numerus="yes">
         <source>%n glyphs from %1</source>
+        <extracomment>The glyphs an undo step works on, from the first selected one, which %1 names in quotes (&apos;A&apos;); the undo steps&apos; texts put this where they have the glyphs</extracomment>
         <translation>
             <numerusform>%n glyphe à partir de %1</numerusform>
             <numerusform>%n glyphes à partir de %1</numerusform>
@@ -2071,10 +2107,11 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>The window the glyph was dragged from has closed or holds another font file now; nothing was dropped</source>
-        <translation>La fenêtre d&apos;où vient le glyphe a été fermée ou contient désormais un autre fichier de polices ; rien n&apos;a été déposé</translation>
+        <translation>La fenêtre d’où vient le glyphe a été fermée ou contient désormais un autre fichier de polices&#xa0;; rien n’a été déposé</translation>
     </message>
     <message numerus="yes">
         <source>Drop %n glyphs into %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
             <numerusform>Déposer %n glyphe dans %1</numerusform>
             <numerusform>Déposer %n glyphes dans %1</numerusform>
@@ -2082,6 +2119,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message numerus="yes">
         <source>Copy %n glyphs to %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
             <numerusform>Copier %n glyphe vers %1</numerusform>
             <numerusform>Copier %n glyphes vers %1</numerusform>
@@ -2090,8 +2128,8 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message numerus="yes">
         <source>%n glyphs dropped at code %1 would run to code %2: code %3 does not fit (codes run to 255); nothing was dropped</source>
         <translation>
-            <numerusform>%n glyphe déposé au code %1 irait jusqu&apos;au code %2 : le code %3 n&apos;existe pas (les codes vont jusqu&apos;à 255) ; rien n&apos;a été déposé</numerusform>
-            <numerusform>%n glyphes déposés au code %1 iraient jusqu&apos;au code %2 : le code %3 n&apos;existe pas (les codes vont jusqu&apos;à 255) ; rien n&apos;a été déposé</numerusform>
+            <numerusform>%n glyphe déposé au code %1 irait jusqu’au code %2&#xa0;: le code %3 n’existe pas (les codes vont jusqu’à 255)&#xa0;; rien n’a été déposé</numerusform>
+            <numerusform>%n glyphes déposés au code %1 iraient jusqu’au code %2&#xa0;: le code %3 n’existe pas (les codes vont jusqu’à 255)&#xa0;; rien n’a été déposé</numerusform>
         </translation>
     </message>
     <message>
@@ -2123,16 +2161,87 @@ spécialement pour le projet d&apos;Orlesk :</translation>
         <source>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</source>
         <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes its ten sets need</extracomment>
         <translation>
-            <numerusform>%1 n’est pas un fichier de police complet&#xa0;: il contient %Ln octet, moins que les %2 dont ses dix jeux ont besoin. Ce qui manque s’affiche en glyphes vides, et l’enregistrement écrit chaque jeu en entier.</numerusform>
-            <numerusform>%1 n’est pas un fichier de police complet&#xa0;: il contient %Ln octets, moins que les %2 dont ses dix jeux ont besoin. Ce qui manque s’affiche en glyphes vides, et l’enregistrement écrit chaque jeu en entier.</numerusform>
+            <numerusform>%1 n’est pas un fichier de polices complet&#xa0;: il contient %Ln octet, moins que les %2 dont ses dix jeux ont besoin. Ce qui manque s’affiche en glyphes vides, et l’enregistrement écrit chaque jeu en entier.</numerusform>
+            <numerusform>%1 n’est pas un fichier de polices complet&#xa0;: il contient %Ln octets, moins que les %2 dont ses dix jeux ont besoin. Ce qui manque s’affiche en glyphes vides, et l’enregistrement écrit chaque jeu en entier.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</source>
         <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes ten sets need</extracomment>
         <translation>
-            <numerusform>%1 n’est pas un fichier de police&#xa0;: il contient %Ln octet, moins que les %2 dont ont besoin les dix jeux d’un fichier de police. Il s’affiche en glyphes vides, et l’enregistrement en fait un fichier de police complet.</numerusform>
-            <numerusform>%1 n’est pas un fichier de police&#xa0;: il contient %Ln octets, moins que les %2 dont ont besoin les dix jeux d’un fichier de police. Il s’affiche en glyphes vides, et l’enregistrement en fait un fichier de police complet.</numerusform>
+            <numerusform>%1 n’est pas un fichier de polices&#xa0;: il contient %Ln octet, moins que les %2 dont ont besoin les dix jeux d’un fichier de polices. Il s’affiche en glyphes vides, et l’enregistrement en fait un fichier de polices complet.</numerusform>
+            <numerusform>%1 n’est pas un fichier de polices&#xa0;: il contient %Ln octets, moins que les %2 dont ont besoin les dix jeux d’un fichier de polices. Il s’affiche en glyphes vides, et l’enregistrement en fait un fichier de polices complet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a complete font file: its sets take %n bytes, but it holds %2. It may be cut short, or not a font file at all; nothing was compared</source>
+        <extracomment>%n is the bytes the file&apos;s sets need, %1 the file, %2 the bytes it holds</extracomment>
+        <translation>
+            <numerusform>%1 n’est pas un fichier de polices complet&#xa0;: ses jeux occupent %n octet, mais il n’en contient que %2. Il est peut-être tronqué, ou ce n’est pas un fichier de polices&#xa0;; rien n’a été comparé</numerusform>
+            <numerusform>%1 n’est pas un fichier de polices complet&#xa0;: ses jeux occupent %n octets, mais il n’en contient que %2. Il est peut-être tronqué, ou ce n’est pas un fichier de polices&#xa0;; rien n’a été comparé</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shift on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Décaler %1</translation>
+    </message>
+    <message>
+        <source>Flip horizontally on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Retourner %1 horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip vertically on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Retourner %1 verticalement</translation>
+    </message>
+    <message>
+        <source>Crop to ink on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Rogner %1 au contenu</translation>
+    </message>
+    <message>
+        <source>Pad on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Ajouter des marges à %1</translation>
+    </message>
+    <message>
+        <source>Same height on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Donner la même hauteur à %1</translation>
+    </message>
+    <message>
+        <source>Outline on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Ajouter un contour à %1</translation>
+    </message>
+    <message>
+        <source>Shadow on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Ajouter une ombre à %1</translation>
+    </message>
+    <message>
+        <source>Bold on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Mettre %1 en gras</translation>
+    </message>
+    <message>
+        <source>Italic on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Mettre %1 en italique</translation>
+    </message>
+    <message>
+        <source>Scale on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Agrandir %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n pictures into %1 to %2</source>
+        <extracomment>The first and the last glyph the pictures went into, in quotes (&apos;A&apos;)</extracomment>
+        <translation>
+            <numerusform>Déposer %n image dans %1 à %2</numerusform>
+            <numerusform>Déposer %n images dans %1 à %2</numerusform>
         </translation>
     </message>
 </context>
@@ -2144,7 +2253,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Compare the font with another (File &gt; Compare with...) to see the other font&apos;s line under each set&apos;s</source>
-        <translation>Comparez la police avec une autre (Fichier &gt; Comparer avec...) pour voir la ligne de l&apos;autre police sous celle de chaque jeu</translation>
+        <translation>Comparez la police avec une autre (Fichier &gt; Comparer avec...) pour voir la ligne de l’autre police sous celle de chaque jeu</translation>
     </message>
     <message>
         <source>No font loaded.</source>
@@ -2160,7 +2269,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>  vs: %1</source>
-        <translation>  vs : %1</translation>
+        <translation>  vs&#xa0;: %1</translation>
     </message>
     <message>
         <source>the compared font</source>
@@ -2168,23 +2277,23 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>  No glyph for: %1</source>
-        <translation>  Aucun glyphe pour : %1</translation>
+        <translation>  Aucun glyphe pour&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation>Enregistrer l&apos;image</translation>
+        <translation>Enregistrer l’image</translation>
     </message>
     <message>
         <source>Save image writes .png or .bmp pictures, not .%1</source>
-        <translation>« Enregistrer l&apos;image » écrit des images .png ou .bmp, pas .%1</translation>
+        <translation>«&#xa0;Enregistrer l’image&#xa0;» écrit des images .png ou .bmp, pas .%1</translation>
     </message>
     <message>
         <source>%1 is the open font file; choose another name</source>
-        <translation>%1 est le fichier de polices ouvert ; choisissez un autre nom</translation>
+        <translation>%1 est le fichier de polices ouvert&#xa0;; choisissez un autre nom</translation>
     </message>
     <message>
         <source>%1 is the compared font file; choose another name</source>
-        <translation>%1 est le fichier de polices comparé ; choisissez un autre nom</translation>
+        <translation>%1 est le fichier de polices comparé&#xa0;; choisissez un autre nom</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -2204,11 +2313,11 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>The original file has changed since</source>
-        <translation>Le fichier d&apos;origine a changé depuis</translation>
+        <translation>Le fichier d’origine a changé depuis</translation>
     </message>
     <message>
         <source>Over 30 days old: Later keeps it only until the next start</source>
-        <translation>Plus de 30 jours : Plus tard ne les garde que jusqu&apos;au prochain démarrage</translation>
+        <translation>Plus de 30 jours&#xa0;: Plus tard ne les garde que jusqu’au prochain démarrage</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -2224,8 +2333,8 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message numerus="yes">
         <source>%n header bytes</source>
         <translation>
-            <numerusform>%n octet d&apos;en-tête</numerusform>
-            <numerusform>%n octets d&apos;en-tête</numerusform>
+            <numerusform>%n octet d’en-tête</numerusform>
+            <numerusform>%n octets d’en-tête</numerusform>
         </translation>
     </message>
 </context>
@@ -2233,7 +2342,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <name>glyvern::TfrmRenderFont</name>
     <message>
         <source>; the font lacks %1, left as they are</source>
-        <translation>; la police ne contient pas %1, laissés tels quels</translation>
+        <translation>&#xa0;; la police ne contient pas %1, laissés tels quels</translation>
     </message>
     <message>
         <source>Font file</source>
@@ -2250,8 +2359,8 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     <message numerus="yes">
         <source>%1: %n glyphs, line %2, baseline %3</source>
         <translation>
-            <numerusform>%1 : %n glyphe, ligne %2, ligne de base %3</numerusform>
-            <numerusform>%1 : %n glyphes, ligne %2, ligne de base %3</numerusform>
+            <numerusform>%1&#xa0;: %n glyphe, ligne %2, ligne de base %3</numerusform>
+            <numerusform>%1&#xa0;: %n glyphes, ligne %2, ligne de base %3</numerusform>
         </translation>
     </message>
     <message>
@@ -2267,15 +2376,15 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation>&amp;Largeur :</translation>
+        <translation>&amp;Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation>&amp;Hauteur :</translation>
+        <translation>&amp;Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>Anchor:</source>
-        <translation>Ancrage :</translation>
+        <translation>Ancrage&#xa0;:</translation>
     </message>
     <message>
         <source>Keep the contents at the top left</source>
@@ -2369,11 +2478,11 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation>Décalage :</translation>
+        <translation>Décalage&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Thickness:</source>
-        <translation>É&amp;paisseur :</translation>
+        <translation>É&amp;paisseur&#xa0;:</translation>
     </message>
     <message>
         <source>pixels</source>
@@ -2381,7 +2490,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>&amp;Slant: one pixel right every</source>
-        <translation>&amp;Inclinaison : un pixel à droite toutes les</translation>
+        <translation>&amp;Inclinaison&#xa0;: un pixel à droite toutes les</translation>
     </message>
     <message>
         <source>rows</source>
@@ -2393,7 +2502,7 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>%1: choose another colour</source>
-        <translation>%1 : choisir une autre couleur</translation>
+        <translation>%1&#xa0;: choisir une autre couleur</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -2408,7 +2517,8 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <extracomment>%1 is the name of the step it undoes, as the texts naming undo steps put it (&quot;Cut &apos;A&apos;&quot;, &quot;Bold on 3 glyphs from &apos;A&apos;&quot;, &quot;Render set from font&quot;): with those it makes one phrase, by a colon here or by names in the form this verb takes</extracomment>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -2416,7 +2526,8 @@ spécialement pour le projet d&apos;Orlesk :</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <extracomment>%1 is the name of the step it redoes, as the texts naming undo steps put it (&quot;Cut &apos;A&apos;&quot;, &quot;Bold on 3 glyphs from &apos;A&apos;&quot;, &quot;Render set from font&quot;): with those it makes one phrase, by a colon here or by names in the form this verb takes</extracomment>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

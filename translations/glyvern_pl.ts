@@ -94,11 +94,11 @@
     <name>Messages</name>
     <message>
         <source>Invalid picture size: %1 × %2 pixels</source>
-        <translation>Nieprawidłowy rozmiar obrazu: %1 × %2 pikseli</translation>
+        <translation>Nieprawidłowy rozmiar obrazu: %1 × %2 px</translation>
     </message>
     <message>
         <source>Picture is %1 × %2 pixels; pictures needing more than 256 MiB of memory are not supported</source>
-        <translation>Obraz ma %1 × %2 pikseli; obrazy wymagające ponad 256 MiB pamięci nie są obsługiwane</translation>
+        <translation>Obraz ma wymiary %1 × %2 px; obrazy wymagające ponad 256 MiB pamięci nie są obsługiwane</translation>
     </message>
     <message>
         <source>none</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Unsupported bitmap header size: %1 bytes</source>
-        <translation>Nieobsługiwany rozmiar nagłówka bitmapy: %1 bajtów</translation>
+        <translation>Nieobsługiwany rozmiar nagłówka bitmapy (w bajtach): %1</translation>
     </message>
     <message>
         <source>Picture is too large for a BMP file</source>
@@ -202,19 +202,19 @@
     </message>
     <message>
         <source>A picture of %1 × %2 pixels cannot be written as PNG</source>
-        <translation>Obrazu o rozmiarze %1 × %2 pikseli nie można zapisać jako PNG</translation>
+        <translation>Obrazu o wymiarach %1 × %2 px nie można zapisać jako PNG</translation>
     </message>
     <message>
         <source>Picture is %1 × %2 pixels; a glyph can be at most %3 × %4</source>
-        <translation>Obraz ma %1 × %2 pikseli; glif może mieć najwyżej %3 × %4</translation>
+        <translation>Obraz ma wymiary %1 × %2 px; glif może mieć najwyżej %3 × %4</translation>
     </message>
     <message>
         <source>A sheet cell can be at most %1 × %2 pixels, not %3 × %4</source>
-        <translation>Komórka arkusza może mieć najwyżej %1 × %2 pikseli, a nie %3 × %4</translation>
+        <translation>Komórka arkusza może mieć najwyżej %1 × %2 px, a nie %3 × %4</translation>
     </message>
     <message>
         <source>A sheet cell of this set must be at least %1 × %2 pixels, not %3 × %4</source>
-        <translation>Komórka arkusza tego zestawu musi mieć co najmniej %1 × %2 pikseli, a nie %3 × %4</translation>
+        <translation>Komórka arkusza tego zestawu musi mieć co najmniej %1 × %2 px, a nie %3 × %4</translation>
     </message>
     <message>
         <source>This set uses every colour, so a sheet has none left for outside its glyphs</source>
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>%1: the glyph of code %2 would be %3 × %4 pixels; a glyph can be at most %5 × %6</source>
-        <translation>%1: glif o kodzie %2 miałby %3 × %4 pikseli; glif może mieć najwyżej %5 × %6</translation>
+        <translation>%1: glif o kodzie %2 miałby wymiary %3 × %4 px; glif może mieć najwyżej %5 × %6</translation>
     </message>
     <message>
         <source>%1 is %2 × %3 pixels; a sheet must be 16 columns × 14 rows of equal cells of at most %4 × %5 pixels (a multiple of 16 wide and of 14 high)</source>
-        <translation>%1 ma %2 × %3 pikseli; arkusz musi mieć 16 kolumn × 14 wierszy równych komórek o rozmiarze najwyżej %4 × %5 pikseli (szerokość musi być wielokrotnością 16, a wysokość wielokrotnością 14)</translation>
+        <translation>%1 ma wymiary %2 × %3 px; arkusz musi mieć 16 kolumn × 14 wierszy równych komórek o wymiarach najwyżej %4 × %5 px (szerokość musi być wielokrotnością 16, a wysokość wielokrotnością 14)</translation>
     </message>
     <message>
         <source>%1: the bottom-right pixel (in the cell of code %2), which gives the colour outside the glyphs, is transparent or black, which glyphs use too; it must be a colour of its own</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Code %1 would be %2x%3 pixels after %4, more than the 255 a glyph&apos;s side can be</source>
-        <translation>Kod %1 miałby po %4 rozmiar %2x%3 pikseli, a bok glifu może mieć najwyżej 255</translation>
+        <translation>Kod %1 miałby po %4 wymiary %2x%3 px, a bok glifu może mieć najwyżej 255</translation>
     </message>
     <message>
         <source>The shift&apos;s DX must be %1 to %2, not %3</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>the font cannot be drawn at %1 pixels</source>
-        <translation>czcionki nie można narysować w rozmiarze %1 pikseli</translation>
+        <translation>czcionki nie można narysować w rozmiarze %1 px</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>%1 has bitmaps at %2 pixels only, not at %3</source>
-        <translation>%1 ma bitmapy tylko w rozmiarze %2 pikseli, a nie %3</translation>
+        <translation>%1 ma bitmapy tylko w rozmiarze %2 px, a nie %3</translation>
     </message>
     <message>
         <source>fontconfig cannot load its configuration</source>
@@ -442,15 +442,15 @@
     </message>
     <message>
         <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; the largest size that fits is %5</source>
-        <translation>Przy %1 pikselach %2 tworzy glify o rozmiarze %3 pikseli, czyli ponad %4; największy mieszczący się rozmiar to %5</translation>
+        <translation>W rozmiarze %1 px %2 tworzy glify o rozmiarze %3 px, czyli ponad %4; największy mieszczący się rozmiar to %5</translation>
     </message>
     <message>
         <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; none of its sizes fits</source>
-        <translation>Przy %1 pikselach %2 tworzy glify o rozmiarze %3 pikseli, czyli ponad %4; żaden z jej rozmiarów się nie mieści</translation>
+        <translation>W rozmiarze %1 px %2 tworzy glify o rozmiarze %3 px, czyli ponad %4; żaden z jej rozmiarów się nie mieści</translation>
     </message>
     <message>
         <source>At %1 pixels %2 makes glyphs of %3 pixels, more than %4; no size from %5 fits</source>
-        <translation>Przy %1 pikselach %2 tworzy glify o rozmiarze %3 pikseli, czyli ponad %4; nie mieści się żaden rozmiar od %5</translation>
+        <translation>W rozmiarze %1 px %2 tworzy glify o rozmiarze %3 px, czyli ponad %4; nie mieści się żaden rozmiar od %5</translation>
     </message>
     <message>
         <source>cannot convert a glyph&apos;s picture</source>
@@ -517,28 +517,12 @@
         <translation>rekord glifu lub nagłówka wskazuje zestaw %1, indeks %2</translation>
     </message>
     <message>
-        <source>Glyph %1 of set %2 holds %3 pixels for its size of %4</source>
-        <translation>Glif %1 zestawu %2 zawiera %3 pikseli przy rozmiarze %4</translation>
-    </message>
-    <message>
         <source>it is no recovery point</source>
         <translation>to nie jest punkt odzyskiwania</translation>
     </message>
     <message>
         <source>it is of version %1; this editor reads version %2</source>
         <translation>ma wersję %1; ten edytor odczytuje wersję %2</translation>
-    </message>
-    <message>
-        <source>%1 glyphs cannot fit in the %2 bytes left</source>
-        <translation>%1 glifów nie zmieści się w pozostałych %2 bajtach</translation>
-    </message>
-    <message>
-        <source>%1 headers cannot fit in the %2 bytes left</source>
-        <translation>%1 nagłówków nie zmieści się w pozostałych %2 bajtach</translation>
-    </message>
-    <message>
-        <source>%1 bytes follow its end</source>
-        <translation>za jego końcem jest jeszcze %1 bajtów</translation>
     </message>
     <message>
         <source>its check sum does not match its bytes</source>
@@ -565,10 +549,6 @@
         <translation>brakuje jego kopii oryginalnego pliku czcionek</translation>
     </message>
     <message>
-        <source>its copy of the original font file is incomplete (%1 of %2 bytes)</source>
-        <translation>jego kopia oryginalnego pliku czcionek jest niekompletna (%1 z %2 bajtów)</translation>
-    </message>
-    <message>
         <source>its recovery data is damaged (%1)</source>
         <translation>jego dane odzyskiwania są uszkodzone (%1)</translation>
     </message>
@@ -579,14 +559,65 @@
     <message numerus="yes">
         <source>File holds %n bytes of pixel data; its header claims %1 × %2 pixels, which need %3 bytes</source>
         <translation>
-            <numerusform>Plik zawiera %n bajt danych pikseli; jego nagłówek podaje rozmiar %1 × %2, który wymaga %3 bajtów</numerusform>
-            <numerusform>Plik zawiera %n bajty danych pikseli; jego nagłówek podaje rozmiar %1 × %2, który wymaga %3 bajtów</numerusform>
-            <numerusform>Plik zawiera %n bajtów danych pikseli; jego nagłówek podaje rozmiar %1 × %2, który wymaga %3 bajtów</numerusform>
+            <numerusform>Plik zawiera %n bajt danych pikseli; jego nagłówek podaje rozmiar %1 × %2, do którego potrzeba %3 B</numerusform>
+            <numerusform>Plik zawiera %n bajty danych pikseli; jego nagłówek podaje rozmiar %1 × %2, do którego potrzeba %3 B</numerusform>
+            <numerusform>Plik zawiera %n bajtów danych pikseli; jego nagłówek podaje rozmiar %1 × %2, do którego potrzeba %3 B</numerusform>
         </translation>
     </message>
     <message>
         <source>Picture is %1 × %2 pixels; a sheet can be at most %3 × %4 (16 columns × 14 rows of cells of at most 256 × 256)</source>
         <translation>Obraz ma rozmiar %1 × %2; arkusz może mieć najwyżej %3 × %4 (16 kolumn × 14 wierszy komórek o rozmiarze najwyżej 256 × 256)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glyph %1 of set %2 holds %n pixels for its size of %3</source>
+        <translation>
+            <numerusform>Glif %1 zestawu %2 zawiera %n piksel przy rozmiarze %3</numerusform>
+            <numerusform>Glif %1 zestawu %2 zawiera %n piksele przy rozmiarze %3</numerusform>
+            <numerusform>Glif %1 zestawu %2 zawiera %n pikseli przy rozmiarze %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n glif nie zmieści się w pozostałych danych (%1)</numerusform>
+            <numerusform>%n glify nie zmieszczą się w pozostałych danych (%1)</numerusform>
+            <numerusform>%n glifów nie zmieści się w pozostałych danych (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n headers cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n nagłówek nie zmieści się w pozostałych danych (%1)</numerusform>
+            <numerusform>%n nagłówki nie zmieszczą się w pozostałych danych (%1)</numerusform>
+            <numerusform>%n nagłówków nie zmieści się w pozostałych danych (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes follow its end</source>
+        <translation>
+            <numerusform>za jego końcem jest jeszcze %n bajt</numerusform>
+            <numerusform>za jego końcem są jeszcze %n bajty</numerusform>
+            <numerusform>za jego końcem jest jeszcze %n bajtów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its copy of the original font file is incomplete (%1 of %n bytes)</source>
+        <extracomment>%1 is the bytes the copy holds, %n those the original has</extracomment>
+        <translation>
+            <numerusform>jego kopia oryginalnego pliku czcionek jest niekompletna (%1 z %n bajtu)</numerusform>
+            <numerusform>jego kopia oryginalnego pliku czcionek jest niekompletna (%1 z %n bajtów)</numerusform>
+            <numerusform>jego kopia oryginalnego pliku czcionek jest niekompletna (%1 z %n bajtów)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1323,7 +1354,7 @@ specjalnie dla projektu Orleska:</translation>
     </message>
     <message>
         <source>The quick brown fox jumps over the lazy dog.</source>
-        <translation>Pchnac w te lodz jeza lub osm skrzyn fig.</translation>
+        <translation>Pchnąć w tę łódź jeża lub ośm skrzyń fig.</translation>
     </message>
     <message>
         <source>All sets</source>
@@ -1549,7 +1580,7 @@ specjalnie dla projektu Orleska:</translation>
     </message>
     <message>
         <source>The quick brown fox jumps over the lazy dog.</source>
-        <translation>Pchnac w te lodz jeza lub osm skrzyn fig.</translation>
+        <translation>Pchnąć w tę łódź jeża lub ośm skrzyń fig.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1737,11 @@ specjalnie dla projektu Orleska:</translation>
         <comment>a code page&apos;s number and script</comment>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>The quotation marks around a glyph&apos;s character wherever the editor names one: in undo steps (&quot;Cut &apos;A&apos;&quot;), window titles and the Glyph Editor&apos;s status line. %1 is the character.</extracomment>
+        <translation>„%1”</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -1730,56 +1766,8 @@ specjalnie dla projektu Orleska:</translation>
 <context>
     <name>glyvern::TfrmGlyphEditor</name>
     <message>
-        <source>Pencil</source>
-        <translation>Ołówek</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Gumka</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linia</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Prostokąt</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>Wypełnienie</translation>
-    </message>
-    <message>
-        <source>Eyedropper</source>
-        <translation>Pipeta</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Dopasuj</translation>
-    </message>
-    <message>
-        <source>%1 on %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>Zmiana rozmiaru</translation>
-    </message>
-    <message>
-        <source>Flip horizontally</source>
-        <translation>Odbicie w poziomie</translation>
-    </message>
-    <message>
-        <source>Flip vertically</source>
-        <translation>Odbicie w pionie</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Przycięcie</translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation>Przesunięcie</translation>
     </message>
     <message>
         <source>Primary Colour</source>
@@ -1802,10 +1790,6 @@ specjalnie dla projektu Orleska:</translation>
         <translation>Kod %1, %2 × %3</translation>
     </message>
     <message>
-        <source>Code %1 &apos;%2&apos;, %3 × %4</source>
-        <translation>Kod %1 &apos;%2&apos;, %3 × %4</translation>
-    </message>
-    <message>
         <source>%1 (code %2)</source>
         <comment>a glyph&apos;s character in quotes, then its character code</comment>
         <translation>%1 (kod %2)</translation>
@@ -1820,6 +1804,61 @@ specjalnie dla projektu Orleska:</translation>
         <extracomment>%1 is the compared font&apos;s file name</extracomment>
         <translation>%1 (różni się)</translation>
     </message>
+    <message>
+        <source>Pencil on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>rysowanie ołówkiem: %1</translation>
+    </message>
+    <message>
+        <source>Eraser on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>wymazywanie gumką: %1</translation>
+    </message>
+    <message>
+        <source>Line on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>rysowanie linii: %1</translation>
+    </message>
+    <message>
+        <source>Rectangle on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>rysowanie prostokąta: %1</translation>
+    </message>
+    <message>
+        <source>Fill on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>wypełnienie: %1</translation>
+    </message>
+    <message>
+        <source>Resize on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>zmianę rozmiaru: %1</translation>
+    </message>
+    <message>
+        <source>Flip horizontally on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>odbicie w poziomie: %1</translation>
+    </message>
+    <message>
+        <source>Flip vertically on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>odbicie w pionie: %1</translation>
+    </message>
+    <message>
+        <source>Crop on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>przycięcie do zawartości: %1</translation>
+    </message>
+    <message>
+        <source>Shift on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>przesunięcie: %1</translation>
+    </message>
+    <message>
+        <source>Code %1 %2, %3 × %4</source>
+        <extracomment>The code, its character in quotes (as the text for a quoted character puts it), the glyph&apos;s width and height</extracomment>
+        <translation>Kod %1 %2, %3 × %4</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::TfrmLetterEditor</name>
@@ -1833,15 +1872,15 @@ specjalnie dla projektu Orleska:</translation>
     </message>
     <message>
         <source>Recolour all sets</source>
-        <translation>Zmiana kolorów wszystkich zestawów</translation>
+        <translation>zmianę kolorów wszystkich zestawów</translation>
     </message>
     <message>
         <source>Recolour set %1</source>
-        <translation>Zmiana kolorów zestawu %1</translation>
+        <translation>zmianę kolorów zestawu %1</translation>
     </message>
     <message>
         <source>A colour of glyph &apos;A&apos;</source>
-        <translation>Kolor z glifu &apos;A&apos;</translation>
+        <translation>Kolor z glifu „A”</translation>
     </message>
     <message>
         <source>No colours: every pixel is transparent.</source>
@@ -1866,9 +1905,9 @@ specjalnie dla projektu Orleska:</translation>
     <message numerus="yes">
         <source>Recolour %n glyphs of set %1</source>
         <translation>
-            <numerusform>Zmiana kolorów %n glifu zestawu %1</numerusform>
-            <numerusform>Zmiana kolorów %n glifów zestawu %1</numerusform>
-            <numerusform>Zmiana kolorów %n glifów zestawu %1</numerusform>
+            <numerusform>zmianę kolorów %n glifu zestawu %1</numerusform>
+            <numerusform>zmianę kolorów %n glifów zestawu %1</numerusform>
+            <numerusform>zmianę kolorów %n glifów zestawu %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1890,9 +1929,9 @@ specjalnie dla projektu Orleska:</translation>
     <message numerus="yes">
         <source>%n colours; glyph &apos;A&apos; first, then by pixels.</source>
         <translation>
-            <numerusform>%n kolor; najpierw z glifu &apos;A&apos;, potem według liczby pikseli.</numerusform>
-            <numerusform>%n kolory; najpierw z glifu &apos;A&apos;, potem według liczby pikseli.</numerusform>
-            <numerusform>%n kolorów; najpierw z glifu &apos;A&apos;, potem według liczby pikseli.</numerusform>
+            <numerusform>%n kolor; najpierw z glifu „A”, potem według liczby pikseli.</numerusform>
+            <numerusform>%n kolory; najpierw z glifu „A”, potem według liczby pikseli.</numerusform>
+            <numerusform>%n kolorów; najpierw z glifu „A”, potem według liczby pikseli.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1908,15 +1947,18 @@ specjalnie dla projektu Orleska:</translation>
     <name>glyvern::TfrmMain</name>
     <message>
         <source>Recovered changes</source>
-        <translation>Odzyskane zmiany</translation>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
+        <translation>odzyskane zmiany</translation>
     </message>
     <message>
         <source>Render set from font</source>
-        <translation>Renderowanie zestawu z czcionki</translation>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
+        <translation>renderowanie zestawu z czcionki</translation>
     </message>
     <message>
         <source>Paste set into set %1</source>
-        <translation>Wklejenie zestawu do zestawu %1</translation>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
+        <translation>wklejenie zestawu do zestawu %1</translation>
     </message>
     <message>
         <source>A font file...</source>
@@ -1940,7 +1982,8 @@ specjalnie dla projektu Orleska:</translation>
     </message>
     <message>
         <source>Take %1 from compared file</source>
-        <translation>Przejęcie %1 z porównywanego pliku</translation>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>przejęcie z porównywanego pliku: %1</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1981,48 +2024,49 @@ specjalnie dla projektu Orleska:</translation>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Load BMP into %1</source>
-        <translation>Wczytanie BMP do %1</translation>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>wczytanie BMP na %1</translation>
     </message>
     <message>
         <source>Cut %1</source>
-        <translation>Wycięcie %1</translation>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>wycięcie: %1</translation>
     </message>
     <message>
         <source>Paste into %1</source>
-        <translation>Wklejenie do %1</translation>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>wklejenie na %1</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation>Usunięcie %1</translation>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>usunięcie: %1</translation>
     </message>
     <message>
         <source>Drop into %1</source>
-        <translation>Upuszczenie na %1</translation>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>upuszczenie na %1</translation>
     </message>
     <message>
         <source>Swap %1 and %2</source>
-        <translation>Zamiana %1 i %2</translation>
+        <extracomment>The glyphs dragged from and dropped on, in quotes (&apos;A&apos;)</extracomment>
+        <translation>zamianę miejscami: %1 i %2</translation>
     </message>
     <message>
         <source>Copy %1 to %2</source>
-        <translation>Kopiowanie %1 do %2</translation>
+        <extracomment>The glyph dragged and the one it is dropped on, in quotes (&apos;A&apos;)</extracomment>
+        <translation>kopiowanie: %1 na %2</translation>
     </message>
     <message>
         <source>Copy %1 of %2 to %3</source>
-        <translation>Kopiowanie %1 z %2 do %3</translation>
+        <extracomment>The glyph dragged, in quotes (&apos;A&apos;), the file of the window it came from, and the glyph it is dropped on</extracomment>
+        <translation>kopiowanie z %2: %1 na %3</translation>
     </message>
     <message>
         <source>Drop %1 into %2</source>
-        <translation>Upuszczenie %1 na %2</translation>
-    </message>
-    <message>
-        <source>Drop %1 pictures into %2 to %3</source>
-        <translation>Upuszczenie obrazów (%1) na %2–%3</translation>
+        <extracomment>The picture&apos;s file name, then the glyph it went into, in quotes (&apos;A&apos;)</extracomment>
+        <translation>upuszczenie %1 na %2</translation>
     </message>
     <message>
         <source>Save pictures into</source>
@@ -2030,15 +2074,12 @@ specjalnie dla projektu Orleska:</translation>
     </message>
     <message>
         <source>Import set sheet into set %1</source>
-        <translation>Import arkusza do zestawu %1</translation>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
+        <translation>import arkusza do zestawu %1</translation>
     </message>
     <message>
         <source>%1 and %2: the files are the same file</source>
         <translation>%1 i %2: to ten sam plik</translation>
-    </message>
-    <message>
-        <source>%1 is not a complete font file: its sets take %2 bytes, but it holds %3. It may be cut short, or not a font file at all; nothing was compared</source>
-        <translation>%1 nie jest kompletnym plikiem czcionek: jego zestawy zajmują %2 B, a plik ma %3 B. Może być ucięty albo w ogóle nie być plikiem czcionek; niczego nie porównano</translation>
     </message>
     <message numerus="yes">
         <source>Compared with %1: only the headers of %n sets differ</source>
@@ -2075,9 +2116,10 @@ specjalnie dla projektu Orleska:</translation>
     </message>
     <message numerus="yes">
         <source>%n glyphs from %1</source>
+        <extracomment>The glyphs an undo step works on, from the first selected one, which %1 names in quotes (&apos;A&apos;); the undo steps&apos; texts put this where they have the glyphs</extracomment>
         <translation>
-            <numerusform>%n glifu od %1</numerusform>
-            <numerusform>%n glifów od %1</numerusform>
+            <numerusform>%n glif od %1</numerusform>
+            <numerusform>%n glify od %1</numerusform>
             <numerusform>%n glifów od %1</numerusform>
         </translation>
     </message>
@@ -2087,18 +2129,20 @@ specjalnie dla projektu Orleska:</translation>
     </message>
     <message numerus="yes">
         <source>Drop %n glyphs into %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
-            <numerusform>Upuszczenie %n glifu na %1</numerusform>
-            <numerusform>Upuszczenie %n glifów na %1</numerusform>
-            <numerusform>Upuszczenie %n glifów na %1</numerusform>
+            <numerusform>upuszczenie %n glifu na %1</numerusform>
+            <numerusform>upuszczenie %n glifów na %1</numerusform>
+            <numerusform>upuszczenie %n glifów na %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %n glyphs to %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
-            <numerusform>Kopiowanie %n glifu do %1</numerusform>
-            <numerusform>Kopiowanie %n glifów do %1</numerusform>
-            <numerusform>Kopiowanie %n glifów do %1</numerusform>
+            <numerusform>kopiowanie %n glifu na %1</numerusform>
+            <numerusform>kopiowanie %n glifów na %1</numerusform>
+            <numerusform>kopiowanie %n glifów na %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2138,18 +2182,91 @@ specjalnie dla projektu Orleska:</translation>
         <source>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</source>
         <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes its ten sets need</extracomment>
         <translation>
-            <numerusform>%1 nie jest pełnym plikiem czcionki: zawiera %Ln bajt, mniej niż %2 potrzebnych jego dziesięciu zestawom. To, czego brakuje, widać jako puste glify, a zapis zapisuje każdy zestaw w całości.</numerusform>
-            <numerusform>%1 nie jest pełnym plikiem czcionki: zawiera %Ln bajty, mniej niż %2 potrzebnych jego dziesięciu zestawom. To, czego brakuje, widać jako puste glify, a zapis zapisuje każdy zestaw w całości.</numerusform>
-            <numerusform>%1 nie jest pełnym plikiem czcionki: zawiera %Ln bajtów, mniej niż %2 potrzebnych jego dziesięciu zestawom. To, czego brakuje, widać jako puste glify, a zapis zapisuje każdy zestaw w całości.</numerusform>
+            <numerusform>%1 nie jest pełnym plikiem czcionek: zawiera %Ln bajt, mniej niż %2 potrzebnych jego dziesięciu zestawom. To, czego brakuje, widać jako puste glify, a zapis zapisuje każdy zestaw w całości.</numerusform>
+            <numerusform>%1 nie jest pełnym plikiem czcionek: zawiera %Ln bajty, mniej niż %2 potrzebnych jego dziesięciu zestawom. To, czego brakuje, widać jako puste glify, a zapis zapisuje każdy zestaw w całości.</numerusform>
+            <numerusform>%1 nie jest pełnym plikiem czcionek: zawiera %Ln bajtów, mniej niż %2 potrzebnych jego dziesięciu zestawom. To, czego brakuje, widać jako puste glify, a zapis zapisuje każdy zestaw w całości.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</source>
         <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes ten sets need</extracomment>
         <translation>
-            <numerusform>%1 nie jest plikiem czcionki: zawiera %Ln bajt, mniej niż %2 potrzebnych dziesięciu zestawom pliku czcionki. Widać go jako puste glify, a zapis zapisze go jako pełny plik czcionki.</numerusform>
-            <numerusform>%1 nie jest plikiem czcionki: zawiera %Ln bajty, mniej niż %2 potrzebnych dziesięciu zestawom pliku czcionki. Widać go jako puste glify, a zapis zapisze go jako pełny plik czcionki.</numerusform>
-            <numerusform>%1 nie jest plikiem czcionki: zawiera %Ln bajtów, mniej niż %2 potrzebnych dziesięciu zestawom pliku czcionki. Widać go jako puste glify, a zapis zapisze go jako pełny plik czcionki.</numerusform>
+            <numerusform>%1 nie jest plikiem czcionek: zawiera %Ln bajt, mniej niż %2 potrzebnych dziesięciu zestawom pliku czcionek. Widać go jako puste glify, a zapis zapisze go jako pełny plik czcionek.</numerusform>
+            <numerusform>%1 nie jest plikiem czcionek: zawiera %Ln bajty, mniej niż %2 potrzebnych dziesięciu zestawom pliku czcionek. Widać go jako puste glify, a zapis zapisze go jako pełny plik czcionek.</numerusform>
+            <numerusform>%1 nie jest plikiem czcionek: zawiera %Ln bajtów, mniej niż %2 potrzebnych dziesięciu zestawom pliku czcionek. Widać go jako puste glify, a zapis zapisze go jako pełny plik czcionek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a complete font file: its sets take %n bytes, but it holds %2. It may be cut short, or not a font file at all; nothing was compared</source>
+        <extracomment>%n is the bytes the file&apos;s sets need, %1 the file, %2 the bytes it holds</extracomment>
+        <translation>
+            <numerusform>%1 nie jest kompletnym plikiem czcionek: jego zestawy zajmują %n bajt, a plik ma tylko %2 B. Może być ucięty albo w ogóle nie być plikiem czcionek; niczego nie porównano</numerusform>
+            <numerusform>%1 nie jest kompletnym plikiem czcionek: jego zestawy zajmują %n bajty, a plik ma tylko %2 B. Może być ucięty albo w ogóle nie być plikiem czcionek; niczego nie porównano</numerusform>
+            <numerusform>%1 nie jest kompletnym plikiem czcionek: jego zestawy zajmują %n bajtów, a plik ma tylko %2 B. Może być ucięty albo w ogóle nie być plikiem czcionek; niczego nie porównano</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shift on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>przesunięcie: %1</translation>
+    </message>
+    <message>
+        <source>Flip horizontally on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>odbicie w poziomie: %1</translation>
+    </message>
+    <message>
+        <source>Flip vertically on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>odbicie w pionie: %1</translation>
+    </message>
+    <message>
+        <source>Crop to ink on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>przycięcie do zawartości: %1</translation>
+    </message>
+    <message>
+        <source>Pad on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>dodanie marginesu: %1</translation>
+    </message>
+    <message>
+        <source>Same height on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>wyrównanie wysokości: %1</translation>
+    </message>
+    <message>
+        <source>Outline on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>obrysowanie: %1</translation>
+    </message>
+    <message>
+        <source>Shadow on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>dodanie cienia: %1</translation>
+    </message>
+    <message>
+        <source>Bold on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>pogrubienie: %1</translation>
+    </message>
+    <message>
+        <source>Italic on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>pochylenie: %1</translation>
+    </message>
+    <message>
+        <source>Scale on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>skalowanie: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n pictures into %1 to %2</source>
+        <extracomment>The first and the last glyph the pictures went into, in quotes (&apos;A&apos;)</extracomment>
+        <translation>
+            <numerusform>upuszczenie %n obrazu na %1–%2</numerusform>
+            <numerusform>upuszczenie %n obrazów na %1–%2</numerusform>
+            <numerusform>upuszczenie %n obrazów na %1–%2</numerusform>
         </translation>
     </message>
 </context>
@@ -2276,7 +2393,7 @@ specjalnie dla projektu Orleska:</translation>
     </message>
     <message>
         <source>Render set %1 from font</source>
-        <translation>Renderuj zestaw %1 z czcionki</translation>
+        <translation>Renderowanie zestawu %1 z czcionki</translation>
     </message>
 </context>
 <context>
@@ -2338,7 +2455,7 @@ specjalnie dla projektu Orleska:</translation>
     <name>glyvern::TfrmSheetCell</name>
     <message>
         <source>At least %1 × %2 pixels: one more than the widest and the tallest glyph of this set.</source>
-        <translation>Co najmniej %1 × %2 pikseli: o jeden więcej niż najszerszy i najwyższy glif tego zestawu.</translation>
+        <translation>Co najmniej %1 × %2 px: o jeden więcej niż najszerszy i najwyższy glif tego zestawu.</translation>
     </message>
 </context>
 <context>
@@ -2428,7 +2545,8 @@ specjalnie dla projektu Orleska:</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Cofnij: %1</translation>
+        <extracomment>%1 is the name of the step it undoes, as the texts naming undo steps put it (&quot;Cut &apos;A&apos;&quot;, &quot;Bold on 3 glyphs from &apos;A&apos;&quot;, &quot;Render set from font&quot;): with those it makes one phrase, by a colon here or by names in the form this verb takes</extracomment>
+        <translation>&amp;Cofnij %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -2436,7 +2554,8 @@ specjalnie dla projektu Orleska:</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Ponów: %1</translation>
+        <extracomment>%1 is the name of the step it redoes, as the texts naming undo steps put it (&quot;Cut &apos;A&apos;&quot;, &quot;Bold on 3 glyphs from &apos;A&apos;&quot;, &quot;Render set from font&quot;): with those it makes one phrase, by a colon here or by names in the form this verb takes</extracomment>
+        <translation>&amp;Ponów %1</translation>
     </message>
 </context>
 </TS>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Unsupported bitmap header size: %1 bytes</source>
-        <translation>Tamanho de cabeçalho de bitmap não suportado: %1 bytes</translation>
+        <translation>Tamanho de cabeçalho de bitmap não suportado (em bytes): %1</translation>
     </message>
     <message>
         <source>Picture is too large for a BMP file</source>
@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>%1 takes %2, as %1 %3, not &apos;%4&apos;</source>
-        <translation>%1 recebe %2, como em %1 %3, não &apos;%4&apos;</translation>
+        <translation>%1 recebe %2, como em %1 %3, não “%4”</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a colour; write #RRGGBB or a 5-5-5 word as 0x7FFF</source>
-        <translation>%1: &apos;%2&apos; não é uma cor; escreva #RRGGBB ou uma palavra 5-5-5 como 0x7FFF</translation>
+        <translation>%1: “%2” não é uma cor; escreva #RRGGBB ou uma palavra 5-5-5 como 0x7FFF</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not an operation; the operations are shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x and recolour</source>
-        <translation>&apos;%1&apos; não é uma operação; as operações são shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x e recolour</translation>
+        <translation>“%1” não é uma operação; as operações são shift, flip, crop, pad, same-height, outline, shadow, bold, italic, scale, scale2x, scale3x e recolour</translation>
     </message>
     <message>
         <source>Code %1 would be %2x%3 pixels after %4, more than the 255 a glyph&apos;s side can be</source>
@@ -329,23 +329,23 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a colour: colours are 0x0000 to 0x7fff, and each pixel keeps its own bit 15</source>
-        <translation>&apos;%1&apos; não é uma cor: as cores vão de 0x0000 a 0x7fff, e cada pixel mantém seu próprio bit 15</translation>
+        <translation>“%1” não é uma cor: as cores vão de 0x0000 a 0x7fff, e cada pixel mantém seu próprio bit 15</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a colour written as 0x7fff or #rrggbb</source>
-        <translation>&apos;%1&apos; não é uma cor escrita como 0x7fff ou #rrggbb</translation>
+        <translation>“%1” não é uma cor escrita como 0x7fff ou #rrggbb</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a FROM=TO pair such as 0x7fff=0x7c00 or #ffffff=#ffd700</source>
-        <translation>&apos;%1&apos; não é um par FROM=TO como 0x7fff=0x7c00 ou #ffffff=#ffd700</translation>
+        <translation>“%1” não é um par FROM=TO como 0x7fff=0x7c00 ou #ffffff=#ffd700</translation>
     </message>
     <message>
         <source>&apos;%1&apos; recolours 0x0000, which is transparent and stays so</source>
-        <translation>&apos;%1&apos; recolore 0x0000, que é transparente e continua assim</translation>
+        <translation>“%1” recolore 0x0000, que é transparente e continua assim</translation>
     </message>
     <message>
         <source>colour %1 is recoloured twice (&apos;%2&apos; and &apos;%3&apos;)</source>
-        <translation>a cor %1 é recolorida duas vezes (&apos;%2&apos; e &apos;%3&apos;)</translation>
+        <translation>a cor %1 é recolorida duas vezes (“%2” e “%3”)</translation>
     </message>
     <message>
         <source>the font cannot be drawn at %1 pixels</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>%1 has no face %2</source>
-        <translation>%1 não tem a face %2</translation>
+        <translation>%1 não tem o estilo %2</translation>
     </message>
     <message>
         <source>%1 is not a font FreeType can read</source>
@@ -389,15 +389,15 @@
     </message>
     <message>
         <source>fontconfig cannot read the font name &quot;%1&quot;</source>
-        <translation>o fontconfig não consegue ler o nome de fonte &quot;%1&quot;</translation>
+        <translation>o fontconfig não consegue ler o nome de fonte “%1”</translation>
     </message>
     <message>
         <source>No font matches &quot;%1&quot;</source>
-        <translation>Nenhuma fonte corresponde a &quot;%1&quot;</translation>
+        <translation>Nenhuma fonte corresponde a “%1”</translation>
     </message>
     <message>
         <source>No font of the family &quot;%1&quot; is installed; fontconfig matched %2 %3 (%4) instead</source>
-        <translation>Nenhuma fonte da família &quot;%1&quot; está instalada; o fontconfig escolheu %2 %3 (%4) no lugar</translation>
+        <translation>Nenhuma fonte da família “%1” está instalada; o fontconfig escolheu %2 %3 (%4) no lugar</translation>
     </message>
     <message>
         <source>%1 (FreeType error %2: %3)</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>The face index must be 0 or more, not %1</source>
-        <translation>O índice da face deve ser 0 ou mais, não %1</translation>
+        <translation>O índice do estilo deve ser 0 ou mais, não %1</translation>
     </message>
     <message>
         <source>The line height must be %1 to %2, not %3</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>No font of the family &quot;%1&quot; is installed</source>
-        <translation>Nenhuma fonte da família &quot;%1&quot; está instalada</translation>
+        <translation>Nenhuma fonte da família “%1” está instalada</translation>
     </message>
     <message>
         <source>it ends inside its mark at byte %1</source>
@@ -516,28 +516,12 @@
         <translation>um registro de glifo ou cabeçalho indica o conjunto %1, índice %2</translation>
     </message>
     <message>
-        <source>Glyph %1 of set %2 holds %3 pixels for its size of %4</source>
-        <translation>O glifo %1 do conjunto %2 contém %3 pixels para o tamanho %4</translation>
-    </message>
-    <message>
         <source>it is no recovery point</source>
         <translation>não é um ponto de recuperação</translation>
     </message>
     <message>
         <source>it is of version %1; this editor reads version %2</source>
         <translation>é da versão %1; este editor lê a versão %2</translation>
-    </message>
-    <message>
-        <source>%1 glyphs cannot fit in the %2 bytes left</source>
-        <translation>%1 glifos não cabem nos %2 bytes restantes</translation>
-    </message>
-    <message>
-        <source>%1 headers cannot fit in the %2 bytes left</source>
-        <translation>%1 cabeçalhos não cabem nos %2 bytes restantes</translation>
-    </message>
-    <message>
-        <source>%1 bytes follow its end</source>
-        <translation>há %1 bytes após o fim</translation>
     </message>
     <message>
         <source>its check sum does not match its bytes</source>
@@ -561,11 +545,7 @@
     </message>
     <message>
         <source>its copy of the original font file is missing</source>
-        <translation>falta a cópia do arquivo de fonte original</translation>
-    </message>
-    <message>
-        <source>its copy of the original font file is incomplete (%1 of %2 bytes)</source>
-        <translation>a cópia do arquivo de fonte original está incompleta (%1 de %2 bytes)</translation>
+        <translation>falta a cópia do arquivo de fontes original</translation>
     </message>
     <message>
         <source>its recovery data is damaged (%1)</source>
@@ -585,6 +565,51 @@
     <message>
         <source>Picture is %1 × %2 pixels; a sheet can be at most %3 × %4 (16 columns × 14 rows of cells of at most 256 × 256)</source>
         <translation>A imagem tem %1 × %2 pixels; uma folha pode ter no máximo %3 × %4 (16 colunas × 14 linhas de células de no máximo 256 × 256)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glyph %1 of set %2 holds %n pixels for its size of %3</source>
+        <translation>
+            <numerusform>O glifo %1 do conjunto %2 contém %n pixel para o tamanho %3</numerusform>
+            <numerusform>O glifo %1 do conjunto %2 contém %n pixels para o tamanho %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n glifo não cabe no que resta (%1)</numerusform>
+            <numerusform>%n glifos não cabem no que resta (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n headers cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n cabeçalho não cabe no que resta (%1)</numerusform>
+            <numerusform>%n cabeçalhos não cabem no que resta (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes follow its end</source>
+        <translation>
+            <numerusform>há %n byte após o fim</numerusform>
+            <numerusform>há %n bytes após o fim</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its copy of the original font file is incomplete (%1 of %n bytes)</source>
+        <extracomment>%1 is the bytes the copy holds, %n those the original has</extracomment>
+        <translation>
+            <numerusform>a cópia do arquivo de fontes original está incompleta (%1 de %n byte)</numerusform>
+            <numerusform>a cópia do arquivo de fontes original está incompleta (%1 de %n bytes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1372,7 +1397,7 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message>
         <source>Glyvern did not end normally last time. Unsaved changes to these font files were kept:</source>
-        <translation>O Glyvern não foi encerrado normalmente da última vez. As alterações não salvas destes arquivos de fonte foram guardadas:</translation>
+        <translation>O Glyvern não foi encerrado normalmente da última vez. As alterações não salvas destes arquivos de fontes foram guardadas:</translation>
     </message>
     <message>
         <source>File</source>
@@ -1435,7 +1460,7 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message>
         <source>family (DejaVu Serif:bold) or font file</source>
-        <translation>família (DejaVu Serif:bold) ou arquivo de fonte</translation>
+        <translation>família (DejaVu Serif:bold) ou arquivo de fonte TrueType</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -1443,7 +1468,7 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message>
         <source>Face:</source>
-        <translation>Face:</translation>
+        <translation>Estilo:</translation>
     </message>
     <message>
         <source>Size:</source>
@@ -1684,7 +1709,7 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message>
         <source>The font files to open, each in its own window.</source>
-        <translation>Os arquivos de fonte a abrir, cada um em sua própria janela.</translation>
+        <translation>Os arquivos de fontes a abrir, cada um em sua própria janela.</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -1703,6 +1728,11 @@ especial para o projeto de Orlesk:</translation>
         <source>%1 — %2</source>
         <comment>a code page&apos;s number and script</comment>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>The quotation marks around a glyph&apos;s character wherever the editor names one: in undo steps (&quot;Cut &apos;A&apos;&quot;), window titles and the Glyph Editor&apos;s status line. %1 is the character.</extracomment>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -1728,56 +1758,8 @@ especial para o projeto de Orlesk:</translation>
 <context>
     <name>glyvern::TfrmGlyphEditor</name>
     <message>
-        <source>Pencil</source>
-        <translation>Lápis</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Borracha</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linha</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Retângulo</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>Preencher</translation>
-    </message>
-    <message>
-        <source>Eyedropper</source>
-        <translation>Conta-gotas</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Ajustar</translation>
-    </message>
-    <message>
-        <source>%1 on %2</source>
-        <translation>%1 em %2</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>Redimensionar</translation>
-    </message>
-    <message>
-        <source>Flip horizontally</source>
-        <translation>Espelhar horizontalmente</translation>
-    </message>
-    <message>
-        <source>Flip vertically</source>
-        <translation>Espelhar verticalmente</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation>Deslocar</translation>
     </message>
     <message>
         <source>Primary Colour</source>
@@ -1800,10 +1782,6 @@ especial para o projeto de Orlesk:</translation>
         <translation>Código %1, %2 × %3</translation>
     </message>
     <message>
-        <source>Code %1 &apos;%2&apos;, %3 × %4</source>
-        <translation>Código %1 &apos;%2&apos;, %3 × %4</translation>
-    </message>
-    <message>
         <source>%1 (code %2)</source>
         <comment>a glyph&apos;s character in quotes, then its character code</comment>
         <translation>%1 (código %2)</translation>
@@ -1817,6 +1795,61 @@ especial para o projeto de Orlesk:</translation>
         <source>%1 (differs)</source>
         <extracomment>%1 is the compared font&apos;s file name</extracomment>
         <translation>%1 (diferente)</translation>
+    </message>
+    <message>
+        <source>Pencil on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Lápis em %1</translation>
+    </message>
+    <message>
+        <source>Eraser on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Borracha em %1</translation>
+    </message>
+    <message>
+        <source>Line on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Linha em %1</translation>
+    </message>
+    <message>
+        <source>Rectangle on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Retângulo em %1</translation>
+    </message>
+    <message>
+        <source>Fill on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Preenchimento em %1</translation>
+    </message>
+    <message>
+        <source>Resize on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Redimensionar %1</translation>
+    </message>
+    <message>
+        <source>Flip horizontally on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Espelhar %1 horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip vertically on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Espelhar %1 verticalmente</translation>
+    </message>
+    <message>
+        <source>Crop on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Cortar %1 ao conteúdo</translation>
+    </message>
+    <message>
+        <source>Shift on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>Deslocar %1</translation>
+    </message>
+    <message>
+        <source>Code %1 %2, %3 × %4</source>
+        <extracomment>The code, its character in quotes (as the text for a quoted character puts it), the glyph&apos;s width and height</extracomment>
+        <translation>Código %1 %2, %3 × %4</translation>
     </message>
 </context>
 <context>
@@ -1839,7 +1872,7 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message>
         <source>A colour of glyph &apos;A&apos;</source>
-        <translation>Uma cor do glifo &apos;A&apos;</translation>
+        <translation>Uma cor do glifo “A”</translation>
     </message>
     <message>
         <source>No colours: every pixel is transparent.</source>
@@ -1884,8 +1917,8 @@ especial para o projeto de Orlesk:</translation>
     <message numerus="yes">
         <source>%n colours; glyph &apos;A&apos; first, then by pixels.</source>
         <translation>
-            <numerusform>%n cor; glifo &apos;A&apos; primeiro, depois por número de pixels.</numerusform>
-            <numerusform>%n cores; glifo &apos;A&apos; primeiro, depois por número de pixels.</numerusform>
+            <numerusform>%n cor; glifo “A” primeiro, depois por número de pixels.</numerusform>
+            <numerusform>%n cores; glifo “A” primeiro, depois por número de pixels.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1900,19 +1933,22 @@ especial para o projeto de Orlesk:</translation>
     <name>glyvern::TfrmMain</name>
     <message>
         <source>Recovered changes</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Alterações recuperadas</translation>
     </message>
     <message>
         <source>Render set from font</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Renderizar conjunto de uma fonte</translation>
     </message>
     <message>
         <source>Paste set into set %1</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Colar conjunto no conjunto %1</translation>
     </message>
     <message>
         <source>A font file...</source>
-        <translation>Um arquivo de fonte...</translation>
+        <translation>Um arquivo de fontes...</translation>
     </message>
     <message>
         <source>Compare with</source>
@@ -1932,6 +1968,7 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message>
         <source>Take %1 from compared file</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>Trazer %1 do arquivo comparado</translation>
     </message>
     <message>
@@ -1945,7 +1982,7 @@ especial para o projeto de Orlesk:</translation>
     <message>
         <source>Glyvern opens one font file at a time; these were not opened:
 %1</source>
-        <translation>O Glyvern abre um arquivo de fonte por vez; estes não foram abertos:
+        <translation>O Glyvern abre um arquivo de fontes por vez; estes não foram abertos:
 %1</translation>
     </message>
     <message>
@@ -1973,48 +2010,49 @@ especial para o projeto de Orlesk:</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1 em %2</translation>
-    </message>
-    <message>
         <source>Load BMP into %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
         <translation>Carregar BMP em %1</translation>
     </message>
     <message>
         <source>Cut %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>Recortar %1</translation>
     </message>
     <message>
         <source>Paste into %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>Colar em %1</translation>
     </message>
     <message>
         <source>Delete %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>Excluir %1</translation>
     </message>
     <message>
         <source>Drop into %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
         <translation>Soltar em %1</translation>
     </message>
     <message>
         <source>Swap %1 and %2</source>
+        <extracomment>The glyphs dragged from and dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>Trocar %1 e %2</translation>
     </message>
     <message>
         <source>Copy %1 to %2</source>
+        <extracomment>The glyph dragged and the one it is dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>Copiar %1 para %2</translation>
     </message>
     <message>
         <source>Copy %1 of %2 to %3</source>
+        <extracomment>The glyph dragged, in quotes (&apos;A&apos;), the file of the window it came from, and the glyph it is dropped on</extracomment>
         <translation>Copiar %1 de %2 para %3</translation>
     </message>
     <message>
         <source>Drop %1 into %2</source>
+        <extracomment>The picture&apos;s file name, then the glyph it went into, in quotes (&apos;A&apos;)</extracomment>
         <translation>Soltar %1 em %2</translation>
-    </message>
-    <message>
-        <source>Drop %1 pictures into %2 to %3</source>
-        <translation>Soltar %1 imagens em %2 a %3</translation>
     </message>
     <message>
         <source>Save pictures into</source>
@@ -2022,15 +2060,12 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message>
         <source>Import set sheet into set %1</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>Importar folha no conjunto %1</translation>
     </message>
     <message>
         <source>%1 and %2: the files are the same file</source>
         <translation>%1 e %2: são o mesmo arquivo</translation>
-    </message>
-    <message>
-        <source>%1 is not a complete font file: its sets take %2 bytes, but it holds %3. It may be cut short, or not a font file at all; nothing was compared</source>
-        <translation>%1 não é um arquivo de fonte completo: seus conjuntos ocupam %2 bytes, mas ele contém %3. Pode estar truncado ou nem ser um arquivo de fonte; nada foi comparado</translation>
     </message>
     <message numerus="yes">
         <source>Compared with %1: only the headers of %n sets differ</source>
@@ -2060,10 +2095,11 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message>
         <source>%1 is the open font file; choose another name for the picture</source>
-        <translation>%1 é o arquivo de fonte aberto; escolha outro nome para a imagem</translation>
+        <translation>%1 é o arquivo de fontes aberto; escolha outro nome para a imagem</translation>
     </message>
     <message numerus="yes">
         <source>%n glyphs from %1</source>
+        <extracomment>The glyphs an undo step works on, from the first selected one, which %1 names in quotes (&apos;A&apos;); the undo steps&apos; texts put this where they have the glyphs</extracomment>
         <translation>
             <numerusform>%n glifo a partir de %1</numerusform>
             <numerusform>%n glifos a partir de %1</numerusform>
@@ -2071,10 +2107,11 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message>
         <source>The window the glyph was dragged from has closed or holds another font file now; nothing was dropped</source>
-        <translation>A janela de onde o glifo foi arrastado foi fechada ou agora contém outro arquivo de fonte; nada foi solto</translation>
+        <translation>A janela de onde o glifo foi arrastado foi fechada ou agora contém outro arquivo de fontes; nada foi solto</translation>
     </message>
     <message numerus="yes">
         <source>Drop %n glyphs into %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
             <numerusform>Soltar %n glifo em %1</numerusform>
             <numerusform>Soltar %n glifos em %1</numerusform>
@@ -2082,6 +2119,7 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message numerus="yes">
         <source>Copy %n glyphs to %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
             <numerusform>Copiar %n glifo para %1</numerusform>
             <numerusform>Copiar %n glifos para %1</numerusform>
@@ -2123,16 +2161,87 @@ especial para o projeto de Orlesk:</translation>
         <source>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</source>
         <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes its ten sets need</extracomment>
         <translation>
-            <numerusform>%1 não é um arquivo de fonte completo: contém %Ln byte, menos que os %2 de que seus dez conjuntos precisam. O que falta aparece como glifos vazios, e salvar grava cada conjunto inteiro.</numerusform>
-            <numerusform>%1 não é um arquivo de fonte completo: contém %Ln bytes, menos que os %2 de que seus dez conjuntos precisam. O que falta aparece como glifos vazios, e salvar grava cada conjunto inteiro.</numerusform>
+            <numerusform>%1 não é um arquivo de fontes completo: contém %Ln byte, menos que os %2 de que seus dez conjuntos precisam. O que falta aparece como glifos vazios, e salvar grava cada conjunto inteiro.</numerusform>
+            <numerusform>%1 não é um arquivo de fontes completo: contém %Ln bytes, menos que os %2 de que seus dez conjuntos precisam. O que falta aparece como glifos vazios, e salvar grava cada conjunto inteiro.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</source>
         <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes ten sets need</extracomment>
         <translation>
-            <numerusform>%1 não é um arquivo de fonte: contém %Ln byte, menos que os %2 de que os dez conjuntos de um arquivo de fonte precisam. Ele aparece como glifos vazios, e salvar o grava como um arquivo de fonte completo.</numerusform>
-            <numerusform>%1 não é um arquivo de fonte: contém %Ln bytes, menos que os %2 de que os dez conjuntos de um arquivo de fonte precisam. Ele aparece como glifos vazios, e salvar o grava como um arquivo de fonte completo.</numerusform>
+            <numerusform>%1 não é um arquivo de fontes: contém %Ln byte, menos que os %2 de que os dez conjuntos de um arquivo de fontes precisam. Ele aparece como glifos vazios, e salvar o grava como um arquivo de fontes completo.</numerusform>
+            <numerusform>%1 não é um arquivo de fontes: contém %Ln bytes, menos que os %2 de que os dez conjuntos de um arquivo de fontes precisam. Ele aparece como glifos vazios, e salvar o grava como um arquivo de fontes completo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a complete font file: its sets take %n bytes, but it holds %2. It may be cut short, or not a font file at all; nothing was compared</source>
+        <extracomment>%n is the bytes the file&apos;s sets need, %1 the file, %2 the bytes it holds</extracomment>
+        <translation>
+            <numerusform>%1 não é um arquivo de fontes completo: seus conjuntos ocupam %n byte, mas ele contém %2. Pode estar truncado ou nem ser um arquivo de fontes; nada foi comparado</numerusform>
+            <numerusform>%1 não é um arquivo de fontes completo: seus conjuntos ocupam %n bytes, mas ele contém %2. Pode estar truncado ou nem ser um arquivo de fontes; nada foi comparado</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shift on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Deslocar %1</translation>
+    </message>
+    <message>
+        <source>Flip horizontally on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Espelhar %1 horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip vertically on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Espelhar %1 verticalmente</translation>
+    </message>
+    <message>
+        <source>Crop to ink on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Cortar %1 ao conteúdo</translation>
+    </message>
+    <message>
+        <source>Pad on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Adicionar margens a %1</translation>
+    </message>
+    <message>
+        <source>Same height on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Igualar a altura de %1</translation>
+    </message>
+    <message>
+        <source>Outline on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Adicionar contorno a %1</translation>
+    </message>
+    <message>
+        <source>Shadow on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Adicionar sombra a %1</translation>
+    </message>
+    <message>
+        <source>Bold on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Colocar %1 em negrito</translation>
+    </message>
+    <message>
+        <source>Italic on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Colocar %1 em itálico</translation>
+    </message>
+    <message>
+        <source>Scale on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>Escalar %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n pictures into %1 to %2</source>
+        <extracomment>The first and the last glyph the pictures went into, in quotes (&apos;A&apos;)</extracomment>
+        <translation>
+            <numerusform>Soltar %n imagem em %1 até %2</numerusform>
+            <numerusform>Soltar %n imagens em %1 até %2</numerusform>
         </translation>
     </message>
 </context>
@@ -2180,11 +2289,11 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message>
         <source>%1 is the open font file; choose another name</source>
-        <translation>%1 é o arquivo de fonte aberto; escolha outro nome</translation>
+        <translation>%1 é o arquivo de fontes aberto; escolha outro nome</translation>
     </message>
     <message>
         <source>%1 is the compared font file; choose another name</source>
-        <translation>%1 é o arquivo de fonte comparado; escolha outro nome</translation>
+        <translation>%1 é o arquivo de fontes comparado; escolha outro nome</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -2237,7 +2346,7 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message>
         <source>Font file</source>
-        <translation>Arquivo de fonte</translation>
+        <translation>Fonte TrueType ou OpenType</translation>
     </message>
     <message>
         <source>Fonts (*.ttf *.otf *.ttc *.otc *.bdf *.pcf *.pcf.gz *.fon *.fnt *.otb)</source>
@@ -2408,7 +2517,8 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Desfazer %1</translation>
+        <extracomment>%1 is the name of the step it undoes, as the texts naming undo steps put it (&quot;Cut &apos;A&apos;&quot;, &quot;Bold on 3 glyphs from &apos;A&apos;&quot;, &quot;Render set from font&quot;): with those it makes one phrase, by a colon here or by names in the form this verb takes</extracomment>
+        <translation>&amp;Desfazer: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -2416,7 +2526,8 @@ especial para o projeto de Orlesk:</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Refazer %1</translation>
+        <extracomment>%1 is the name of the step it redoes, as the texts naming undo steps put it (&quot;Cut &apos;A&apos;&quot;, &quot;Bold on 3 glyphs from &apos;A&apos;&quot;, &quot;Render set from font&quot;): with those it makes one phrase, by a colon here or by names in the form this verb takes</extracomment>
+        <translation>&amp;Refazer: %1</translation>
     </message>
 </context>
 </TS>

@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Unsupported bitmap header size: %1 bytes</source>
-        <translation>Неподдерживаемый размер заголовка BMP: %1 байт</translation>
+        <translation>Неподдерживаемый размер заголовка BMP (в байтах): %1</translation>
     </message>
     <message>
         <source>Picture is too large for a BMP file</source>
@@ -386,11 +386,11 @@
     </message>
     <message>
         <source>fontconfig cannot load its configuration</source>
-        <translation>fontconfig не удаётся загрузить свою конфигурацию</translation>
+        <translation>fontconfig не может загрузить свою конфигурацию</translation>
     </message>
     <message>
         <source>fontconfig cannot read the font name &quot;%1&quot;</source>
-        <translation>fontconfig не удаётся разобрать имя шрифта «%1»</translation>
+        <translation>fontconfig не может разобрать имя шрифта «%1»</translation>
     </message>
     <message>
         <source>No font matches &quot;%1&quot;</source>
@@ -517,28 +517,12 @@
         <translation>запись глифа или заголовка указывает на набор %1, индекс %2</translation>
     </message>
     <message>
-        <source>Glyph %1 of set %2 holds %3 pixels for its size of %4</source>
-        <translation>Глиф %1 набора %2 содержит пикселей: %3, что не соответствует его размеру %4</translation>
-    </message>
-    <message>
         <source>it is no recovery point</source>
         <translation>это не точка восстановления</translation>
     </message>
     <message>
         <source>it is of version %1; this editor reads version %2</source>
         <translation>у неё версия %1, а этот редактор читает версию %2</translation>
-    </message>
-    <message>
-        <source>%1 glyphs cannot fit in the %2 bytes left</source>
-        <translation>глифы (%1) не помещаются в оставшиеся %2 байт</translation>
-    </message>
-    <message>
-        <source>%1 headers cannot fit in the %2 bytes left</source>
-        <translation>заголовки (%1) не помещаются в оставшиеся %2 байт</translation>
-    </message>
-    <message>
-        <source>%1 bytes follow its end</source>
-        <translation>после её конца идут лишние данные (%1 байт)</translation>
     </message>
     <message>
         <source>its check sum does not match its bytes</source>
@@ -565,10 +549,6 @@
         <translation>отсутствует её копия исходного файла шрифтов</translation>
     </message>
     <message>
-        <source>its copy of the original font file is incomplete (%1 of %2 bytes)</source>
-        <translation>её копия исходного файла шрифтов неполная (%1 из %2 байт)</translation>
-    </message>
-    <message>
         <source>its recovery data is damaged (%1)</source>
         <translation>её данные восстановления повреждены (%1)</translation>
     </message>
@@ -579,14 +559,65 @@
     <message numerus="yes">
         <source>File holds %n bytes of pixel data; its header claims %1 × %2 pixels, which need %3 bytes</source>
         <translation>
-            <numerusform>Файл содержит %n байт пиксельных данных; его заголовок указывает размер %1 × %2, для которого нужно %3 байт</numerusform>
-            <numerusform>Файл содержит %n байта пиксельных данных; его заголовок указывает размер %1 × %2, для которого нужно %3 байт</numerusform>
-            <numerusform>Файл содержит %n байт пиксельных данных; его заголовок указывает размер %1 × %2, для которого нужно %3 байт</numerusform>
+            <numerusform>Файл содержит %n байт пиксельных данных; его заголовок указывает размер %1 × %2, для которого нужно %3 Б</numerusform>
+            <numerusform>Файл содержит %n байта пиксельных данных; его заголовок указывает размер %1 × %2, для которого нужно %3 Б</numerusform>
+            <numerusform>Файл содержит %n байт пиксельных данных; его заголовок указывает размер %1 × %2, для которого нужно %3 Б</numerusform>
         </translation>
     </message>
     <message>
         <source>Picture is %1 × %2 pixels; a sheet can be at most %3 × %4 (16 columns × 14 rows of cells of at most 256 × 256)</source>
         <translation>Размер изображения %1 × %2; лист может быть не больше %3 × %4 (16 столбцов × 14 строк ячеек не больше 256 × 256)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glyph %1 of set %2 holds %n pixels for its size of %3</source>
+        <translation>
+            <numerusform>Глиф %1 набора %2 содержит %n пиксель, а его размер требует %3</numerusform>
+            <numerusform>Глиф %1 набора %2 содержит %n пикселя, а его размер требует %3</numerusform>
+            <numerusform>Глиф %1 набора %2 содержит %n пикселей, а его размер требует %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n глиф не помещается в оставшиеся данные (%1)</numerusform>
+            <numerusform>%n глифа не помещаются в оставшиеся данные (%1)</numerusform>
+            <numerusform>%n глифов не помещаются в оставшиеся данные (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n headers cannot fit in the %1 left</source>
+        <extracomment>%1 is the bytes left, as &quot;%n bytes&quot; puts it</extracomment>
+        <translation>
+            <numerusform>%n заголовок не помещается в оставшиеся данные (%1)</numerusform>
+            <numerusform>%n заголовка не помещаются в оставшиеся данные (%1)</numerusform>
+            <numerusform>%n заголовков не помещаются в оставшиеся данные (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes follow its end</source>
+        <translation>
+            <numerusform>после конца данных идёт лишний %n байт</numerusform>
+            <numerusform>после конца данных идут лишние %n байта</numerusform>
+            <numerusform>после конца данных идут лишние %n байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its copy of the original font file is incomplete (%1 of %n bytes)</source>
+        <extracomment>%1 is the bytes the copy holds, %n those the original has</extracomment>
+        <translation>
+            <numerusform>её копия исходного файла шрифтов неполная (%1 из %n байта)</numerusform>
+            <numerusform>её копия исходного файла шрифтов неполная (%1 из %n байт)</numerusform>
+            <numerusform>её копия исходного файла шрифтов неполная (%1 из %n байт)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1323,7 +1354,7 @@ special for Orlesk`s project:</source>
     </message>
     <message>
         <source>The quick brown fox jumps over the lazy dog.</source>
-        <translation>The quick brown fox jumps over the lazy dog.</translation>
+        <translation>Съешь же ещё этих мягких французских булок, да выпей чаю.</translation>
     </message>
     <message>
         <source>All sets</source>
@@ -1549,7 +1580,7 @@ special for Orlesk`s project:</source>
     </message>
     <message>
         <source>The quick brown fox jumps over the lazy dog.</source>
-        <translation>The quick brown fox jumps over the lazy dog.</translation>
+        <translation>Съешь же ещё этих мягких французских булок, да выпей чаю.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1737,11 @@ special for Orlesk`s project:</source>
         <comment>a code page&apos;s number and script</comment>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>The quotation marks around a glyph&apos;s character wherever the editor names one: in undo steps (&quot;Cut &apos;A&apos;&quot;), window titles and the Glyph Editor&apos;s status line. %1 is the character.</extracomment>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>glyvern::FontWindows</name>
@@ -1730,56 +1766,8 @@ special for Orlesk`s project:</source>
 <context>
     <name>glyvern::TfrmGlyphEditor</name>
     <message>
-        <source>Pencil</source>
-        <translation>карандаш</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>ластик</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>линию</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>прямоугольник</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>заливку</translation>
-    </message>
-    <message>
-        <source>Eyedropper</source>
-        <translation>пипетку</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>По размеру</translation>
-    </message>
-    <message>
-        <source>%1 on %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>изменение размера</translation>
-    </message>
-    <message>
-        <source>Flip horizontally</source>
-        <translation>отражение по горизонтали</translation>
-    </message>
-    <message>
-        <source>Flip vertically</source>
-        <translation>отражение по вертикали</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>обрезку</translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation>сдвиг</translation>
     </message>
     <message>
         <source>Primary Colour</source>
@@ -1802,10 +1790,6 @@ special for Orlesk`s project:</source>
         <translation>Код %1, %2 × %3</translation>
     </message>
     <message>
-        <source>Code %1 &apos;%2&apos;, %3 × %4</source>
-        <translation>Код %1 &apos;%2&apos;, %3 × %4</translation>
-    </message>
-    <message>
         <source>%1 (code %2)</source>
         <comment>a glyph&apos;s character in quotes, then its character code</comment>
         <translation>%1 (код %2)</translation>
@@ -1819,6 +1803,61 @@ special for Orlesk`s project:</source>
         <source>%1 (differs)</source>
         <extracomment>%1 is the compared font&apos;s file name</extracomment>
         <translation>%1 (отличается)</translation>
+    </message>
+    <message>
+        <source>Pencil on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>рисование карандашом: %1</translation>
+    </message>
+    <message>
+        <source>Eraser on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>стирание ластиком: %1</translation>
+    </message>
+    <message>
+        <source>Line on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>рисование линии: %1</translation>
+    </message>
+    <message>
+        <source>Rectangle on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>рисование прямоугольника: %1</translation>
+    </message>
+    <message>
+        <source>Fill on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>заливку: %1</translation>
+    </message>
+    <message>
+        <source>Resize on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>изменение размера: %1</translation>
+    </message>
+    <message>
+        <source>Flip horizontally on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>отражение по горизонтали: %1</translation>
+    </message>
+    <message>
+        <source>Flip vertically on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>отражение по вертикали: %1</translation>
+    </message>
+    <message>
+        <source>Crop on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>обрезку пустых краёв: %1</translation>
+    </message>
+    <message>
+        <source>Shift on %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
+        <translation>сдвиг: %1</translation>
+    </message>
+    <message>
+        <source>Code %1 %2, %3 × %4</source>
+        <extracomment>The code, its character in quotes (as the text for a quoted character puts it), the glyph&apos;s width and height</extracomment>
+        <translation>Код %1 %2, %3 × %4</translation>
     </message>
 </context>
 <context>
@@ -1841,7 +1880,7 @@ special for Orlesk`s project:</source>
     </message>
     <message>
         <source>A colour of glyph &apos;A&apos;</source>
-        <translation>Цвет глифа &apos;A&apos;</translation>
+        <translation>Цвет глифа «A»</translation>
     </message>
     <message>
         <source>No colours: every pixel is transparent.</source>
@@ -1890,9 +1929,9 @@ special for Orlesk`s project:</source>
     <message numerus="yes">
         <source>%n colours; glyph &apos;A&apos; first, then by pixels.</source>
         <translation>
-            <numerusform>%n цвет; сначала цвета глифа &apos;A&apos;, затем по числу пикселей.</numerusform>
-            <numerusform>%n цвета; сначала цвета глифа &apos;A&apos;, затем по числу пикселей.</numerusform>
-            <numerusform>%n цветов; сначала цвета глифа &apos;A&apos;, затем по числу пикселей.</numerusform>
+            <numerusform>%n цвет; сначала цвета глифа «A», затем по числу пикселей.</numerusform>
+            <numerusform>%n цвета; сначала цвета глифа «A», затем по числу пикселей.</numerusform>
+            <numerusform>%n цветов; сначала цвета глифа «A», затем по числу пикселей.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1908,14 +1947,17 @@ special for Orlesk`s project:</source>
     <name>glyvern::TfrmMain</name>
     <message>
         <source>Recovered changes</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>восстановленные изменения</translation>
     </message>
     <message>
         <source>Render set from font</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>создание набора из шрифта</translation>
     </message>
     <message>
         <source>Paste set into set %1</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>вставку набора в набор %1</translation>
     </message>
     <message>
@@ -1940,7 +1982,8 @@ special for Orlesk`s project:</source>
     </message>
     <message>
         <source>Take %1 from compared file</source>
-        <translation>перенос %1 из сравниваемого файла</translation>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>перенос из сравниваемого файла: %1</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1981,48 +2024,49 @@ special for Orlesk`s project:</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Load BMP into %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
         <translation>загрузку BMP в %1</translation>
     </message>
     <message>
         <source>Cut %1</source>
-        <translation>вырезание %1</translation>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>вырезание: %1</translation>
     </message>
     <message>
         <source>Paste into %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
         <translation>вставку в %1</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation>удаление %1</translation>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>удаление: %1</translation>
     </message>
     <message>
         <source>Drop into %1</source>
+        <extracomment>%1 is the glyph: its character in quotes (&apos;A&apos;), or &quot;code 129&quot; for one without</extracomment>
         <translation>перетаскивание в %1</translation>
     </message>
     <message>
         <source>Swap %1 and %2</source>
-        <translation>обмен %1 и %2</translation>
+        <extracomment>The glyphs dragged from and dropped on, in quotes (&apos;A&apos;)</extracomment>
+        <translation>обмен местами: %1 и %2</translation>
     </message>
     <message>
         <source>Copy %1 to %2</source>
-        <translation>копирование %1 в %2</translation>
+        <extracomment>The glyph dragged and the one it is dropped on, in quotes (&apos;A&apos;)</extracomment>
+        <translation>копирование: %1 в %2</translation>
     </message>
     <message>
         <source>Copy %1 of %2 to %3</source>
-        <translation>копирование %1 из %2 в %3</translation>
+        <extracomment>The glyph dragged, in quotes (&apos;A&apos;), the file of the window it came from, and the glyph it is dropped on</extracomment>
+        <translation>копирование из %2: %1 в %3</translation>
     </message>
     <message>
         <source>Drop %1 into %2</source>
+        <extracomment>The picture&apos;s file name, then the glyph it went into, in quotes (&apos;A&apos;)</extracomment>
         <translation>перетаскивание %1 в %2</translation>
-    </message>
-    <message>
-        <source>Drop %1 pictures into %2 to %3</source>
-        <translation>перетаскивание изображений (%1) в %2–%3</translation>
     </message>
     <message>
         <source>Save pictures into</source>
@@ -2030,15 +2074,12 @@ special for Orlesk`s project:</source>
     </message>
     <message>
         <source>Import set sheet into set %1</source>
+        <extracomment>An undo step&apos;s name, which &quot;&amp;Undo %1&quot; and &quot;&amp;Redo %1&quot; put in</extracomment>
         <translation>импорт листа в набор %1</translation>
     </message>
     <message>
         <source>%1 and %2: the files are the same file</source>
         <translation>%1 и %2 — это один и тот же файл</translation>
-    </message>
-    <message>
-        <source>%1 is not a complete font file: its sets take %2 bytes, but it holds %3. It may be cut short, or not a font file at all; nothing was compared</source>
-        <translation>%1 — неполный файл шрифтов: его наборы занимают %2 байт, а в нём только %3. Возможно, он обрезан или вовсе не файл шрифтов; сравнение не выполнено</translation>
     </message>
     <message numerus="yes">
         <source>Compared with %1: only the headers of %n sets differ</source>
@@ -2075,9 +2116,10 @@ special for Orlesk`s project:</source>
     </message>
     <message numerus="yes">
         <source>%n glyphs from %1</source>
+        <extracomment>The glyphs an undo step works on, from the first selected one, which %1 names in quotes (&apos;A&apos;); the undo steps&apos; texts put this where they have the glyphs</extracomment>
         <translation>
+            <numerusform>%n глиф начиная с %1</numerusform>
             <numerusform>%n глифа начиная с %1</numerusform>
-            <numerusform>%n глифов начиная с %1</numerusform>
             <numerusform>%n глифов начиная с %1</numerusform>
         </translation>
     </message>
@@ -2087,6 +2129,7 @@ special for Orlesk`s project:</source>
     </message>
     <message numerus="yes">
         <source>Drop %n glyphs into %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
             <numerusform>перетаскивание %n глифа в %1</numerusform>
             <numerusform>перетаскивание %n глифов в %1</numerusform>
@@ -2095,6 +2138,7 @@ special for Orlesk`s project:</source>
     </message>
     <message numerus="yes">
         <source>Copy %n glyphs to %1</source>
+        <extracomment>%1 is the glyph of the cell they are dropped on, in quotes (&apos;A&apos;)</extracomment>
         <translation>
             <numerusform>копирование %n глифа в %1</numerusform>
             <numerusform>копирование %n глифов в %1</numerusform>
@@ -2138,18 +2182,91 @@ special for Orlesk`s project:</source>
         <source>%1 is not a whole font file: it holds %Ln bytes, fewer than the %2 its ten sets need. What is missing shows as empty glyphs, and saving writes every set whole.</source>
         <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes its ten sets need</extracomment>
         <translation>
-            <numerusform>%1 — неполный файл шрифта: в нём %Ln байт, меньше, чем %2, нужных его десяти наборам. Недостающее показано пустыми глифами, а при сохранении каждый набор записывается целиком.</numerusform>
-            <numerusform>%1 — неполный файл шрифта: в нём %Ln байта, меньше, чем %2, нужных его десяти наборам. Недостающее показано пустыми глифами, а при сохранении каждый набор записывается целиком.</numerusform>
-            <numerusform>%1 — неполный файл шрифта: в нём %Ln байт, меньше, чем %2, нужных его десяти наборам. Недостающее показано пустыми глифами, а при сохранении каждый набор записывается целиком.</numerusform>
+            <numerusform>%1 — неполный файл шрифтов: в нём %Ln байт, меньше, чем %2, нужных его десяти наборам. Недостающее показано пустыми глифами, а при сохранении каждый набор записывается целиком.</numerusform>
+            <numerusform>%1 — неполный файл шрифтов: в нём %Ln байта, меньше, чем %2, нужных его десяти наборам. Недостающее показано пустыми глифами, а при сохранении каждый набор записывается целиком.</numerusform>
+            <numerusform>%1 — неполный файл шрифтов: в нём %Ln байт, меньше, чем %2, нужных его десяти наборам. Недостающее показано пустыми глифами, а при сохранении каждый набор записывается целиком.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is not a font file: it holds %Ln bytes, fewer than the %2 the ten sets of a font file need. It is shown as empty glyphs, and saving writes it as a whole font file.</source>
         <extracomment>%1 is the file&apos;s name, %Ln the bytes it holds, %2 the bytes ten sets need</extracomment>
         <translation>
-            <numerusform>%1 — не файл шрифта: в нём %Ln байт, меньше, чем %2, нужных десяти наборам файла шрифта. Он показан пустыми глифами, а при сохранении будет записан как полный файл шрифта.</numerusform>
-            <numerusform>%1 — не файл шрифта: в нём %Ln байта, меньше, чем %2, нужных десяти наборам файла шрифта. Он показан пустыми глифами, а при сохранении будет записан как полный файл шрифта.</numerusform>
-            <numerusform>%1 — не файл шрифта: в нём %Ln байт, меньше, чем %2, нужных десяти наборам файла шрифта. Он показан пустыми глифами, а при сохранении будет записан как полный файл шрифта.</numerusform>
+            <numerusform>%1 — не файл шрифтов: в нём %Ln байт, меньше, чем %2, нужных десяти наборам файла шрифтов. Он показан пустыми глифами, а при сохранении будет записан как полный файл шрифтов.</numerusform>
+            <numerusform>%1 — не файл шрифтов: в нём %Ln байта, меньше, чем %2, нужных десяти наборам файла шрифтов. Он показан пустыми глифами, а при сохранении будет записан как полный файл шрифтов.</numerusform>
+            <numerusform>%1 — не файл шрифтов: в нём %Ln байт, меньше, чем %2, нужных десяти наборам файла шрифтов. Он показан пустыми глифами, а при сохранении будет записан как полный файл шрифтов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a complete font file: its sets take %n bytes, but it holds %2. It may be cut short, or not a font file at all; nothing was compared</source>
+        <extracomment>%n is the bytes the file&apos;s sets need, %1 the file, %2 the bytes it holds</extracomment>
+        <translation>
+            <numerusform>%1 — неполный файл шрифтов: его наборы занимают %n байт, а в нём только %2. Возможно, он обрезан или вовсе не файл шрифтов; сравнение не выполнено</numerusform>
+            <numerusform>%1 — неполный файл шрифтов: его наборы занимают %n байта, а в нём только %2. Возможно, он обрезан или вовсе не файл шрифтов; сравнение не выполнено</numerusform>
+            <numerusform>%1 — неполный файл шрифтов: его наборы занимают %n байт, а в нём только %2. Возможно, он обрезан или вовсе не файл шрифтов; сравнение не выполнено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shift on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>сдвиг: %1</translation>
+    </message>
+    <message>
+        <source>Flip horizontally on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>отражение по горизонтали: %1</translation>
+    </message>
+    <message>
+        <source>Flip vertically on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>отражение по вертикали: %1</translation>
+    </message>
+    <message>
+        <source>Crop to ink on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>обрезку пустых краёв: %1</translation>
+    </message>
+    <message>
+        <source>Pad on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>добавление полей: %1</translation>
+    </message>
+    <message>
+        <source>Same height on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>выравнивание высоты: %1</translation>
+    </message>
+    <message>
+        <source>Outline on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>обводку: %1</translation>
+    </message>
+    <message>
+        <source>Shadow on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>добавление тени: %1</translation>
+    </message>
+    <message>
+        <source>Bold on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>утолщение: %1</translation>
+    </message>
+    <message>
+        <source>Italic on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>наклон: %1</translation>
+    </message>
+    <message>
+        <source>Scale on %1</source>
+        <extracomment>%1 names the glyphs: one glyph&apos;s character in quotes (&apos;A&apos;), or the count and the first (&quot;3 glyphs from &apos;A&apos;&quot;)</extracomment>
+        <translation>масштабирование: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n pictures into %1 to %2</source>
+        <extracomment>The first and the last glyph the pictures went into, in quotes (&apos;A&apos;)</extracomment>
+        <translation>
+            <numerusform>перетаскивание %n изображения в %1–%2</numerusform>
+            <numerusform>перетаскивание %n изображений в %1–%2</numerusform>
+            <numerusform>перетаскивание %n изображений в %1–%2</numerusform>
         </translation>
     </message>
 </context>
@@ -2276,7 +2393,7 @@ special for Orlesk`s project:</source>
     </message>
     <message>
         <source>Render set %1 from font</source>
-        <translation>Создать набор %1 из шрифта</translation>
+        <translation>Создание набора %1 из шрифта</translation>
     </message>
 </context>
 <context>
@@ -2338,7 +2455,7 @@ special for Orlesk`s project:</source>
     <name>glyvern::TfrmSheetCell</name>
     <message>
         <source>At least %1 × %2 pixels: one more than the widest and the tallest glyph of this set.</source>
-        <translation>Не меньше %1 × %2 пикселей: на один больше самого широкого и самого высокого глифа этого набора.</translation>
+        <translation>Не меньше %1 × %2 пикс.: на один больше самого широкого и самого высокого глифа этого набора.</translation>
     </message>
 </context>
 <context>
@@ -2428,6 +2545,7 @@ special for Orlesk`s project:</source>
     </message>
     <message>
         <source>&amp;Undo %1</source>
+        <extracomment>%1 is the name of the step it undoes, as the texts naming undo steps put it (&quot;Cut &apos;A&apos;&quot;, &quot;Bold on 3 glyphs from &apos;A&apos;&quot;, &quot;Render set from font&quot;): with those it makes one phrase, by a colon here or by names in the form this verb takes</extracomment>
         <translation>&amp;Отменить %1</translation>
     </message>
     <message>
@@ -2436,6 +2554,7 @@ special for Orlesk`s project:</source>
     </message>
     <message>
         <source>&amp;Redo %1</source>
+        <extracomment>%1 is the name of the step it redoes, as the texts naming undo steps put it (&quot;Cut &apos;A&apos;&quot;, &quot;Bold on 3 glyphs from &apos;A&apos;&quot;, &quot;Render set from font&quot;): with those it makes one phrase, by a colon here or by names in the form this verb takes</extracomment>
         <translation>&amp;Повторить %1</translation>
     </message>
 </context>

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace glyvern {
 
@@ -16,8 +16,15 @@ QString translatedTemplate(const Message& m) {
     if (!m.count())
         return QCoreApplication::translate("Messages", source);
     const long long count = *m.count();
-    const int n = static_cast<int>(std::clamp<long long>(count, INT_MIN, INT_MAX));
-    const QString translated = QCoreApplication::translate("Messages", source, nullptr, n);
+    // Translators take an int. A count past it (a damaged file's) is asked for with one of the
+    // same last six digits, all that any language's plural forms go by, and the number put in
+    // for %n is then made the count again.
+    const bool fits = count >= INT_MIN && count <= INT_MAX;
+    const int n =
+        fits ? static_cast<int>(count) : static_cast<int>(1000000 + std::llabs(count % 1000000));
+    QString translated = QCoreApplication::translate("Messages", source, nullptr, n);
+    if (!fits)
+        translated.replace(QString::number(n), QString::number(count));
     const std::string untranslated = fillPlaceholders(m.englishTemplate(), {}, count);
     if (translated.toStdString() == untranslated)
         return QString::fromStdString(fillPlaceholders(m.englishForm(), {}, count));

@@ -132,10 +132,18 @@ private:
     size_t at_ = 0;
 };
 
-// englishTemplate: "%1 ... cannot fit in the %2 bytes left", the count and the bytes left.
-void checkCount(uint64_t count, size_t recordBytes, size_t left, const char* englishTemplate) {
+// A number of bytes, as the messages below put it.
+Message byteCount(uint64_t bytes) {
+    return Message::counted(QT_TRANSLATE_N_NOOP("Messages", "%n bytes"), "%n byte",
+                            static_cast<long long>(bytes));
+}
+
+// plural and singular: "%n ... cannot fit in the %1 left", the count and the bytes left.
+void checkCount(uint64_t count, size_t recordBytes, size_t left, const char* plural,
+                const char* singular) {
     if (count > left / recordBytes)
-        damaged(Message(englishTemplate).arg(count).arg(left));
+        damaged(
+            Message::counted(plural, singular, static_cast<long long>(count)).arg(byteCount(left)));
 }
 
 void checkPlace(uint8_t set, int index) {
@@ -182,11 +190,13 @@ std::vector<uint8_t> EncodeRecoveryPoint(const RecoveryPoint& point) {
     for (const GlyphReplacement& g : point.glyphs) {
         if (pixelCount(g.glyph) != g.glyph.Pixels.size())
             throw Error(
-                Message(QT_TRANSLATE_NOOP("Messages",
-                                          "Glyph %1 of set %2 holds %3 pixels for its size of %4"))
+                Message::counted(
+                    QT_TRANSLATE_N_NOOP("Messages",
+                                        "Glyph %1 of set %2 holds %n pixels for its size of %3"),
+                    "Glyph %1 of set %2 holds %n pixel for its size of %3",
+                    static_cast<long long>(g.glyph.Pixels.size()))
                     .arg(g.index)
                     .arg(g.set)
-                    .arg(g.glyph.Pixels.size())
                     .arg(pixelCount(g.glyph)));
         for (uint8_t b : {g.set, g.index, g.glyph.Width, g.glyph.Height, g.glyph.Extra})
             out.u8(b);
@@ -224,8 +234,10 @@ RecoveryPoint DecodeRecoveryPoint(const uint8_t* data, size_t size) {
     point.number = in.u64(inside::PointNumber);
     const uint32_t glyphs = in.u32(inside::GlyphCount);
     const uint32_t headers = in.u32(inside::HeaderCount);
+    //: %1 is the bytes left, as "%n bytes" puts it
     checkCount(glyphs, GlyphHeadBytes, in.left(),
-               QT_TRANSLATE_NOOP("Messages", "%1 glyphs cannot fit in the %2 bytes left"));
+               QT_TRANSLATE_N_NOOP("Messages", "%n glyphs cannot fit in the %1 left"),
+               "%n glyph cannot fit in the %1 left");
     point.glyphs.reserve(glyphs);
     for (uint32_t i = 0; i < glyphs; ++i) {
         GlyphReplacement g;
@@ -235,8 +247,10 @@ RecoveryPoint DecodeRecoveryPoint(const uint8_t* data, size_t size) {
         g.glyph = readGlyph(in);
         point.glyphs.push_back(std::move(g));
     }
+    //: %1 is the bytes left, as "%n bytes" puts it
     checkCount(headers, HeaderBytes, in.left(),
-               QT_TRANSLATE_NOOP("Messages", "%1 headers cannot fit in the %2 bytes left"));
+               QT_TRANSLATE_N_NOOP("Messages", "%n headers cannot fit in the %1 left"),
+               "%n header cannot fit in the %1 left");
     point.headers.reserve(headers);
     for (uint32_t i = 0; i < headers; ++i) {
         HeaderReplacement h;
@@ -248,7 +262,8 @@ RecoveryPoint DecodeRecoveryPoint(const uint8_t* data, size_t size) {
     const size_t checked = in.at();
     const uint32_t sum = in.u32(inside::CheckSum);
     if (in.left() != 0)
-        damaged(Message(QT_TRANSLATE_NOOP("Messages", "%1 bytes follow its end")).arg(in.left()));
+        damaged(Message::counted(QT_TRANSLATE_N_NOOP("Messages", "%n bytes follow its end"),
+                                 "%n byte follows its end", static_cast<long long>(in.left())));
     if (sum != crc32(data, checked))
         damaged(Message(QT_TRANSLATE_NOOP("Messages", "its check sum does not match its bytes")));
     return point;

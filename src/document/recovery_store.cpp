@@ -362,11 +362,14 @@ std::optional<Message> copyProblem(const QString& folder, uint64_t size) {
         return Message(
             QT_TRANSLATE_NOOP("Messages", "its copy of the original font file is missing"));
     if (static_cast<uint64_t>(copy.size()) != size)
-        return Message(QT_TRANSLATE_NOOP(
-                           "Messages",
-                           "its copy of the original font file is incomplete (%1 of %2 bytes)"))
-            .arg(copy.size())
-            .arg(size);
+        //: %1 is the bytes the copy holds, %n those the original has
+        return Message::counted(
+                   QT_TRANSLATE_N_NOOP(
+                       "Messages",
+                       "its copy of the original font file is incomplete (%1 of %n bytes)"),
+                   "its copy of the original font file is incomplete (%1 of %n byte)",
+                   static_cast<long long>(size))
+            .arg(copy.size());
     return std::nullopt;
 }
 

@@ -23,6 +23,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace glyvern {
@@ -102,9 +103,18 @@ TEST(RecoveryPointBytes, RoundTripAndEveryCutOrDamagedByteIsRefused) {
 
     for (size_t cut = 0; cut < bytes.size(); ++cut)
         EXPECT_THROW(DecodeRecoveryPoint(bytes.data(), cut), Error) << "cut at " << cut;
-    std::vector<uint8_t> longer = bytes;
-    longer.push_back(0);
-    EXPECT_THROW(DecodeRecoveryPoint(longer.data(), longer.size()), Error);
+    // Bytes past the end, counted as English counts them.
+    for (const auto& [more, message] :
+         {std::pair{1, "1 byte follows its end"}, std::pair{2, "2 bytes follow its end"}}) {
+        std::vector<uint8_t> longer = bytes;
+        longer.resize(bytes.size() + more);
+        try {
+            DecodeRecoveryPoint(longer.data(), longer.size());
+            ADD_FAILURE() << "decoded with " << more << " more";
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
     for (size_t at = 0; at < bytes.size(); ++at) {
         std::vector<uint8_t> damaged = bytes;
         damaged[at] ^= 0x40;
@@ -122,8 +132,10 @@ TEST(RecoveryPointBytes, CountsLargerThanTheBytesAreRefusedBeforeAnyAllocation) 
         DecodeRecoveryPoint(bytes.data(), bytes.size());
         FAIL() << "decoded";
     } catch (const Error& e) {
-        EXPECT_NE(std::string(e.what()).find("4294967295 glyphs cannot fit"), std::string::npos)
-            << e.what();
+        // The count read, then the bytes after both counts.
+        const size_t left = bytes.size() - (at + 4 + 4);
+        EXPECT_EQ(std::string(e.what()),
+                  "4294967295 glyphs cannot fit in the " + std::to_string(left) + " bytes left");
     }
 }
 

@@ -61,20 +61,25 @@ QIcon swatchIcon(uint16_t word, QSize size) {
 
 } // namespace
 
-QString toolName(TfrmGlyphEditor::Tool tool) {
+QString toolStep(TfrmGlyphEditor::Tool tool) {
     switch (tool) {
     case TfrmGlyphEditor::Tool::Pencil:
-        return TfrmGlyphEditor::tr("Pencil");
+        //: %1 is the glyph: its character in quotes ('A'), or "code 129" for one without
+        return TfrmGlyphEditor::tr("Pencil on %1");
     case TfrmGlyphEditor::Tool::Eraser:
-        return TfrmGlyphEditor::tr("Eraser");
+        //: %1 is the glyph: its character in quotes ('A'), or "code 129" for one without
+        return TfrmGlyphEditor::tr("Eraser on %1");
     case TfrmGlyphEditor::Tool::Line:
-        return TfrmGlyphEditor::tr("Line");
+        //: %1 is the glyph: its character in quotes ('A'), or "code 129" for one without
+        return TfrmGlyphEditor::tr("Line on %1");
     case TfrmGlyphEditor::Tool::Rectangle:
-        return TfrmGlyphEditor::tr("Rectangle");
+        //: %1 is the glyph: its character in quotes ('A'), or "code 129" for one without
+        return TfrmGlyphEditor::tr("Rectangle on %1");
     case TfrmGlyphEditor::Tool::Fill:
-        return TfrmGlyphEditor::tr("Fill");
+        //: %1 is the glyph: its character in quotes ('A'), or "code 129" for one without
+        return TfrmGlyphEditor::tr("Fill on %1");
     case TfrmGlyphEditor::Tool::Eyedropper:
-        return TfrmGlyphEditor::tr("Eyedropper");
+        break; // picks a colour, changes nothing
     }
     return {};
 }
@@ -355,7 +360,7 @@ void TfrmGlyphEditor::canvasPressed(PixelPoint p, Qt::MouseButton button,
             return;
         TCharacter filled = current;
         floodFill(filled, p, word);
-        commit(std::move(filled), toolName(t));
+        commit(std::move(filled), toolStep(t));
         return;
     }
     stroke_ = Stroke{t, button, word, p, p, current, current};
@@ -374,7 +379,7 @@ void TfrmGlyphEditor::canvasReleased(PixelPoint p, Qt::MouseButton button,
     strokeTo(p, modifiers);
     Stroke done = std::move(*stroke_);
     stroke_.reset();
-    commit(std::move(done.working), toolName(done.tool));
+    commit(std::move(done.working), toolStep(done.tool));
 }
 
 void TfrmGlyphEditor::cancelStroke() {
@@ -419,7 +424,7 @@ void TfrmGlyphEditor::pick(PixelPoint p, Qt::MouseButton button) {
         setSecondary(word);
 }
 
-void TfrmGlyphEditor::commit(TCharacter glyph, const QString& what) {
+void TfrmGlyphEditor::commit(TCharacter glyph, const QString& step) {
     const TCharacter& old = document_.glyph(set_, index_);
     if (glyph.Width == old.Width && glyph.Height == old.Height && glyph.Pixels == old.Pixels) {
         refreshGlyph(); // nothing changed: no undo step
@@ -427,9 +432,8 @@ void TfrmGlyphEditor::commit(TCharacter glyph, const QString& what) {
     }
     GlyphChange change;
     change.replace(set_, index_, std::move(glyph));
-    document_.change(
-        std::move(change),
-        tr("%1 on %2").arg(what, glyphTitle(index_ + FirstCharCode, document_.codePage())));
+    document_.change(std::move(change),
+                     step.arg(glyphTitle(index_ + FirstCharCode, document_.codePage())));
 }
 
 // Commands -----------------------------------------------------------------------------------
@@ -443,9 +447,10 @@ void TfrmGlyphEditor::resizeClick() {
     resizeDialog_->setGlyphSize(current.Width, current.Height);
     if (execModal(*resizeDialog_) != QDialog::Accepted)
         return;
+    //: %1 is the glyph: its character in quotes ('A'), or "code 129" for one without
     commit(resizedGlyph(document_.glyph(set_, index_), resizeDialog_->glyphWidth(),
                         resizeDialog_->glyphHeight(), resizeDialog_->anchor()),
-           tr("Resize"));
+           tr("Resize on %1"));
 }
 
 void TfrmGlyphEditor::flipHorizontallyClick() {
@@ -453,7 +458,8 @@ void TfrmGlyphEditor::flipHorizontallyClick() {
         return;
     TCharacter g = document_.glyph(set_, index_);
     flipHorizontally(g);
-    commit(std::move(g), tr("Flip horizontally"));
+    //: %1 is the glyph: its character in quotes ('A'), or "code 129" for one without
+    commit(std::move(g), tr("Flip horizontally on %1"));
 }
 
 void TfrmGlyphEditor::flipVerticallyClick() {
@@ -461,13 +467,15 @@ void TfrmGlyphEditor::flipVerticallyClick() {
         return;
     TCharacter g = document_.glyph(set_, index_);
     flipVertically(g);
-    commit(std::move(g), tr("Flip vertically"));
+    //: %1 is the glyph: its character in quotes ('A'), or "code 129" for one without
+    commit(std::move(g), tr("Flip vertically on %1"));
 }
 
 void TfrmGlyphEditor::cropClick() {
     if (!editable())
         return;
-    commit(croppedToInk(document_.glyph(set_, index_)), tr("Crop"));
+    //: %1 is the glyph: its character in quotes ('A'), or "code 129" for one without
+    commit(croppedToInk(document_.glyph(set_, index_)), tr("Crop on %1"));
 }
 
 void TfrmGlyphEditor::shiftContents(int dx, int dy) {
@@ -475,7 +483,8 @@ void TfrmGlyphEditor::shiftContents(int dx, int dy) {
         return;
     TCharacter g = document_.glyph(set_, index_);
     shiftGlyph(g, dx, dy);
-    commit(std::move(g), tr("Shift"));
+    //: %1 is the glyph: its character in quotes ('A'), or "code 129" for one without
+    commit(std::move(g), tr("Shift on %1"));
 }
 
 // Colours ------------------------------------------------------------------------------------
@@ -622,11 +631,11 @@ void TfrmGlyphEditor::refreshStatus() {
     if (label.isEmpty())
         text += tr("Code %1, %2 \u00d7 %3").arg(code).arg(current.Width).arg(current.Height);
     else
-        text += tr("Code %1 '%2', %3 \u00d7 %4")
-                    .arg(code)
-                    .arg(label)
-                    .arg(current.Width)
-                    .arg(current.Height);
+        //: The code, its character in quotes (as the text for a quoted character puts it), the
+        //: glyph's width and height
+        text += tr("Code %1 %2, %3 \u00d7 %4")
+                    .arg(QString::number(code), quotedCharacter(label),
+                         QString::number(current.Width), QString::number(current.Height));
     ui->StatusLine->setText(text);
 }
 

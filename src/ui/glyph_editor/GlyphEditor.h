@@ -125,7 +125,8 @@ private:
     void connectControls();
     void connectDocument();
     bool editable() const;
-    void commit(TCharacter glyph, const QString& what);
+    // The glyph on show becomes glyph, one undo step named step with %1 filled in with the glyph.
+    void commit(TCharacter glyph, const QString& step);
     void strokeTo(PixelPoint p, Qt::KeyboardModifiers modifiers);
     void pick(PixelPoint p, Qt::MouseButton button);
     void refreshGlyph();
@@ -157,8 +158,9 @@ private:
     QString windowName_; // the .ui's title, in the language of the moment
 };
 
-// The name an undo step gives tool: "Pencil", "Line" ...
-QString toolName(TfrmGlyphEditor::Tool tool);
+// The undo step a stroke of tool makes, %1 standing for the glyph: "Pencil on %1" ...; empty for
+// the eyedropper, which changes nothing.
+QString toolStep(TfrmGlyphEditor::Tool tool);
 // A word as the editor shows it: "0x7FFF  R31 G31 B31", in hex and as 5-bit red, green, blue.
 QString wordText(uint16_t word);
 

@@ -183,6 +183,7 @@ TfrmMain* FontWindows::openRecovered(const LeftStore& store) {
         window->Recovery->takeOriginalFrom(
             QDir(store.folder).filePath(QStringLiteral("original.mul")), point.originalSize,
             point.originalModified);
+    //: An undo step's name, which "&Undo %1" and "&Redo %1" put in
     window->Document.restore(std::move(font.original), store.originalPath, std::move(font.change),
                              TfrmMain::tr("Recovered changes"));
     // Kept in this run's store before the old one goes.

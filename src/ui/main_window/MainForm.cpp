@@ -321,6 +321,7 @@ void TfrmMain::miRenderFontClick() {
     render::RenderedSet rendered = *dialog.rendered();
     GlyphChange change = render::toChange(CurrentSet, rendered);
     if (!change.empty())
+        //: An undo step's name, which "&Undo %1" and "&Redo %1" put in
         Document.change(std::move(change), tr("Render set from font"));
 }
 

@@ -21,6 +21,9 @@
 #include <QListWidgetItem>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <climits>
+
 namespace glyvern {
 
 void TfrmMain::miCopySetClick() {
@@ -40,6 +43,7 @@ void TfrmMain::miPasteSetClick() {
         change.replace(set, index, std::move(pasted.Characters[static_cast<size_t>(index)]));
     if (pasted.Header != Sets[set]->Header)
         change.replaceHeader(set, pasted.Header);
+    //: An undo step's name, which "&Undo %1" and "&Redo %1" put in
     Document.change(std::move(change), tr("Paste set into set %1").arg(set));
 }
 
@@ -107,11 +111,11 @@ void TfrmMain::refuseIncompleteFont(const QString& path) const {
     ReadFontLayout(localPath(path), heads, -1, size);
     const uint64_t needed = FontFileSize(heads);
     if (size < needed)
-        throw Error(tr("%1 is not a complete font file: its sets take %2 bytes, but it holds "
-                       "%3. It may be cut short, or not a font file at all; nothing was compared")
-                        .arg(path)
-                        .arg(needed)
-                        .arg(size)
+        //: %n is the bytes the file's sets need, %1 the file, %2 the bytes it holds
+        throw Error(tr("%1 is not a complete font file: its sets take %n bytes, but it holds "
+                       "%2. It may be cut short, or not a font file at all; nothing was compared",
+                       nullptr, static_cast<int>(std::min<uint64_t>(needed, INT_MAX)))
+                        .arg(path, QString::number(size))
                         .toStdString());
 }
 
@@ -216,6 +220,8 @@ void TfrmMain::miTakeFromComparedClick() {
     }
     if (taken.empty())
         return;
+    //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+    //: ("3 glyphs from 'A'")
     Document.change(std::move(change), tr("Take %1 from compared file").arg(selectionTitle(taken)));
 }
 

@@ -15,6 +15,67 @@
 
 namespace glyvern {
 
+namespace {
+
+// The undo step of an operation on glyphs, a whole phrase each so that translators can place and
+// inflect the glyphs' name as their language needs.
+QString operationStep(GlyphOperation::Kind kind, const QString& glyphs) {
+    using Kind = GlyphOperation::Kind;
+    switch (kind) {
+    case Kind::Shift:
+        //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+        //: ("3 glyphs from 'A'")
+        return TfrmMain::tr("Shift on %1").arg(glyphs);
+    case Kind::FlipH:
+        //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+        //: ("3 glyphs from 'A'")
+        return TfrmMain::tr("Flip horizontally on %1").arg(glyphs);
+    case Kind::FlipV:
+        //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+        //: ("3 glyphs from 'A'")
+        return TfrmMain::tr("Flip vertically on %1").arg(glyphs);
+    case Kind::Crop:
+        //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+        //: ("3 glyphs from 'A'")
+        return TfrmMain::tr("Crop to ink on %1").arg(glyphs);
+    case Kind::Pad:
+        //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+        //: ("3 glyphs from 'A'")
+        return TfrmMain::tr("Pad on %1").arg(glyphs);
+    case Kind::SameHeight:
+        //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+        //: ("3 glyphs from 'A'")
+        return TfrmMain::tr("Same height on %1").arg(glyphs);
+    case Kind::Outline:
+        //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+        //: ("3 glyphs from 'A'")
+        return TfrmMain::tr("Outline on %1").arg(glyphs);
+    case Kind::Shadow:
+        //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+        //: ("3 glyphs from 'A'")
+        return TfrmMain::tr("Shadow on %1").arg(glyphs);
+    case Kind::Bold:
+        //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+        //: ("3 glyphs from 'A'")
+        return TfrmMain::tr("Bold on %1").arg(glyphs);
+    case Kind::Italic:
+        //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+        //: ("3 glyphs from 'A'")
+        return TfrmMain::tr("Italic on %1").arg(glyphs);
+    case Kind::Scale:
+    case Kind::Scale2x:
+    case Kind::Scale3x:
+        //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+        //: ("3 glyphs from 'A'")
+        return TfrmMain::tr("Scale on %1").arg(glyphs);
+    case Kind::Recolour:
+        break;
+    }
+    return glyphs;
+}
+
+} // namespace
+
 void TfrmMain::buildGlyphsMenu() {
     GlyphsMenu = ui->miGlyphs;
     using Kind = GlyphOperation::Kind;
@@ -84,8 +145,7 @@ void TfrmMain::applyOperation(const std::vector<int>& indexes, const GlyphOperat
     GlyphChange change;
     for (size_t i = 0; i < indexes.size(); ++i)
         change.replace(CurrentSet, indexes[i], std::move(results[i]));
-    Document.change(std::move(change),
-                    tr("%1 on %2").arg(operationName(operation.kind), selectionTitle(indexes)));
+    Document.change(std::move(change), operationStep(operation.kind, selectionTitle(indexes)));
 }
 
 void TfrmMain::miScaleSetClick() {

@@ -142,6 +142,7 @@ void TfrmMain::LoadBMPClick() {
             Bitmap bitmap;
             LoadGlyphPicture(localPath(name), bitmap);
             const int index = SelectedCharacter();
+            //: %1 is the glyph: its character in quotes ('A'), or "code 129" for one without
             replaceGlyph(
                 index, GlyphFromBitmap(selectedGlyph(), bitmap),
                 tr("Load BMP into %1").arg(glyphTitle(index + FirstCharCode, Document.codePage())));
@@ -225,6 +226,8 @@ QString TfrmMain::selectionTitle(const std::vector<int>& indexes) const {
     const QString first = glyphTitle(indexes.front() + FirstCharCode, Document.codePage());
     if (indexes.size() == 1)
         return first;
+    //: The glyphs an undo step works on, from the first selected one, which %1 names in quotes
+    //: ('A'); the undo steps' texts put this where they have the glyphs
     return tr("%n glyphs from %1", nullptr, static_cast<int>(indexes.size())).arg(first);
 }
 
@@ -254,6 +257,8 @@ void TfrmMain::miCutClick() {
     if (!Loaded || indexes.empty())
         return;
     QGuiApplication::clipboard()->setMimeData(selectionMimeData(indexes));
+    //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+    //: ("3 glyphs from 'A'")
     deleteGlyphs(indexes, tr("Cut %1").arg(selectionTitle(indexes)));
 }
 
@@ -293,6 +298,8 @@ void TfrmMain::miPasteClick() {
             targets.push_back(indexes.front() + static_cast<int>(i));
         }
     }
+    //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+    //: ("3 glyphs from 'A'")
     Document.change(std::move(change), tr("Paste into %1").arg(selectionTitle(targets)));
 }
 
@@ -300,6 +307,8 @@ void TfrmMain::miDeleteClick() {
     const std::vector<int> indexes = SelectedCharacters();
     if (!Loaded || indexes.empty())
         return;
+    //: %1 names the glyphs: one glyph's character in quotes ('A'), or the count and the first
+    //: ("3 glyphs from 'A'")
     deleteGlyphs(indexes, tr("Delete %1").arg(selectionTitle(indexes)));
 }
 
@@ -434,8 +443,10 @@ void TfrmMain::FontGridDrop(QDropEvent* event) {
         else
             dropGlyphFrom(*from, index);
     } else if (mime->hasFormat(QLatin1String(GlyphRunMimeType))) {
+        //: %1 is the glyph of the cell they are dropped on, in quotes ('A')
         dropRun(pastedGlyphs(*mime, TCharacter()), index, QT_TR_N_NOOP("Drop %n glyphs into %1"));
     } else if (mime->hasFormat(QLatin1String(GlyphMimeType))) {
+        //: %1 is the glyph: its character in quotes ('A'), or "code 129" for one without
         replaceGlyph(
             index, pastedGlyph(*mime, Document.glyph(CurrentSet, index)),
             tr("Drop into %1").arg(glyphTitle(index + FirstCharCode, Document.codePage())));
@@ -453,8 +464,11 @@ void TfrmMain::dropGlyph(int from, int to, bool swap) {
     change.replace(CurrentSet, to, Document.glyph(CurrentSet, from));
     if (swap)
         change.replace(CurrentSet, from, Document.glyph(CurrentSet, to));
-    Document.change(std::move(change), swap ? tr("Swap %1 and %2").arg(source, target)
-                                            : tr("Copy %1 to %2").arg(source, target));
+    //: The glyphs dragged from and dropped on, in quotes ('A')
+    const QString swapped = tr("Swap %1 and %2").arg(source, target);
+    //: The glyph dragged and the one it is dropped on, in quotes ('A')
+    const QString copied = tr("Copy %1 to %2").arg(source, target);
+    Document.change(std::move(change), swap ? swapped : copied);
 }
 
 // A glyph dragged from another window (or another set of this one) is copied, never swapped:
@@ -466,14 +480,19 @@ void TfrmMain::dropGlyphFrom(const DraggedCell& from, int to) {
         const QString source =
             glyphTitle(from.indexes.front() + FirstCharCode, Document.codePage());
         const QString target = glyphTitle(to + FirstCharCode, Document.codePage());
+        //: The glyph dragged and the one it is dropped on, in quotes ('A')
+        const QString copied = tr("Copy %1 to %2").arg(source, target);
+        //: The glyph dragged, in quotes ('A'), the file of the window it came from, and the glyph
+        //: it is dropped on
+        const QString copiedFrom = tr("Copy %1 of %2 to %3").arg(source, file, target);
         replaceGlyph(to, from.window->Document.glyph(from.set, from.indexes.front()),
-                     from.window == this ? tr("Copy %1 to %2").arg(source, target)
-                                         : tr("Copy %1 of %2 to %3").arg(source, file, target));
+                     from.window == this ? copied : copiedFrom);
         return;
     }
     std::vector<TCharacter> glyphs;
     for (const int index : from.indexes)
         glyphs.push_back(from.window->Document.glyph(from.set, index));
+    //: %1 is the glyph of the cell they are dropped on, in quotes ('A')
     dropRun(std::move(glyphs), to, QT_TR_N_NOOP("Copy %n glyphs to %1"));
 }
 
@@ -524,13 +543,14 @@ void TfrmMain::dropFiles(const QStringList& files, int index) {
     if (change.empty())
         return;
     const QString first = glyphTitle(index + FirstCharCode, Document.codePage());
-    const QString text =
-        last - index == 1
-            ? tr("Drop %1 into %2").arg(QFileInfo(files.first()).fileName(), first)
-            : tr("Drop %1 pictures into %2 to %3")
-                  .arg(last - index)
-                  .arg(first, glyphTitle(last - 1 + FirstCharCode, Document.codePage()));
-    Document.change(std::move(change), text);
+    const int count = last - index;
+    //: The picture's file name, then the glyph it went into, in quotes ('A')
+    const QString one = tr("Drop %1 into %2").arg(QFileInfo(files.first()).fileName(), first);
+    //: The first and the last glyph the pictures went into, in quotes ('A')
+    const QString several =
+        tr("Drop %n pictures into %1 to %2", nullptr, count)
+            .arg(first, glyphTitle(last - 1 + FirstCharCode, Document.codePage()));
+    Document.change(std::move(change), count == 1 ? one : several);
 }
 
 } // namespace glyvern

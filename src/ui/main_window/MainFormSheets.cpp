@@ -150,6 +150,7 @@ void TfrmMain::miImportSheetClick() {
     GlyphChange change = SheetChange(*Sets[set], set, GlyphsFromSheet(*Sets[set], sheet, path));
     if (change.empty())
         return;
+    //: An undo step's name, which "&Undo %1" and "&Redo %1" put in
     Document.change(std::move(change), tr("Import set sheet into set %1").arg(set));
 }
 

@@ -134,12 +134,18 @@ QString characterLabel(int code, CodePage page) {
     return QString(ch);
 }
 
+QString quotedCharacter(const QString& character) {
+    //: The quotation marks around a glyph's character wherever the editor names one: in undo
+    //: steps ("Cut 'A'"), window titles and the Glyph Editor's status line. %1 is the character.
+    return QCoreApplication::translate("glyvern", "'%1'").arg(character);
+}
+
 QString glyphTitle(int code, CodePage page) {
     const QString label = characterLabel(code, page);
     if (label.isEmpty())
         return QCoreApplication::translate("glyvern", "code %1", "a glyph without a character")
             .arg(code);
-    return u'\'' + label + u'\'';
+    return quotedCharacter(label);
 }
 
 QString codePageName(CodePage page) {

@@ -27,7 +27,11 @@ class Bitmap;
 // Codes the page leaves undefined and the control code 0x7F give an empty label.
 QString characterLabel(int code, CodePage page);
 
-// How commands name the glyph of character code: its label in quotes ('A'), or "code 129" when
+// A glyph's character in the quotation marks of the editor's language: 'A' in English, „A“ in
+// German. Every text that quotes a character takes it from here.
+QString quotedCharacter(const QString& character);
+
+// How commands name the glyph of character code: its label quoted ('A'), or "code 129" when
 // the code has no label.
 QString glyphTitle(int code, CodePage page);
 

@@ -25,8 +25,16 @@ UndoActions::UndoActions(QUndoStack& stack, QObject* parent)
 void UndoActions::retranslate() {
     const QString undo = stack_.undoText();
     const QString redo = stack_.redoText();
-    undo_->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
-    redo_->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
+    //: %1 is the name of the step it undoes, as the texts naming undo steps put it ("Cut 'A'",
+    //: "Bold on 3 glyphs from 'A'", "Render set from font"): with those it makes one phrase, by a
+    //: colon here or by names in the form this verb takes
+    const QString undoStep = tr("&Undo %1");
+    //: %1 is the name of the step it redoes, as the texts naming undo steps put it ("Cut 'A'",
+    //: "Bold on 3 glyphs from 'A'", "Render set from font"): with those it makes one phrase, by a
+    //: colon here or by names in the form this verb takes
+    const QString redoStep = tr("&Redo %1");
+    undo_->setText(undo.isEmpty() ? tr("&Undo") : undoStep.arg(undo));
+    redo_->setText(redo.isEmpty() ? tr("&Redo") : redoStep.arg(redo));
 }
 
 QAction* UndoActions::enabledFor(const QKeySequence& key) const {

@@ -9,7 +9,7 @@ class QUndoStack;
 namespace glyvern {
 
 // Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z, Ctrl+Y) over a stack, enabled as the stack allows and
-// named for the step they take: "&Undo Paste on A". Made here rather than by the stack, whose
+// named for the step they take: "&Undo Paste into 'A'". Made here rather than by the stack, whose
 // own actions keep the words they were made with. The owner places them in its menu and calls
 // retranslate when the language changes.
 class UndoActions : public QObject {

@@ -329,6 +329,50 @@ TEST_F(GlyphEditorTest, UndoAndRedoInBothWindowsFollowTheLanguage) {
     EXPECT_EQ(texts(), QStringList({undo, redo, undo, redo}));
 }
 
+// Each language places the glyphs where its sentence wants them, in its own quotation marks: an
+// operation on several glyphs from the main window, a command on one in the editor, and the
+// editor's status line.
+TEST_F(GlyphEditorTest, UndoStepsAndTheStatusLineSpeakEachLanguage) {
+    const struct {
+        const char* language;
+        const char* quoted; // 'A'
+        const char* flip;   // Undo after the editor's horizontal flip of 'A'
+        const char* bold;   // Undo after Glyphs > Bold on 'A' and the two after it
+    } cases[] = {
+        {"en", "'A'", "&Undo Flip horizontally on 'A'", "&Undo Bold on 3 glyphs from 'A'"},
+        {"de", "„A“", "&Rückgängig: „A“ horizontal spiegeln",
+         "&Rückgängig: 3 Glyphen ab „A“ fett machen"},
+        {"es", "«A»", "&Deshacer: Voltear «A» horizontalmente",
+         "&Deshacer: Poner 3 glifos a partir de «A» en negrita"},
+        {"fr", "«\u00a0A\u00a0»", "&Annuler\u00a0: Retourner «\u00a0A\u00a0» horizontalement",
+         "&Annuler\u00a0: Mettre 3 glyphes à partir de «\u00a0A\u00a0» en gras"},
+        {"pl", "„A”", "&Cofnij odbicie w poziomie: „A”", "&Cofnij pogrubienie: 3 glify od „A”"},
+        {"pt_BR", "“A”", "&Desfazer: Espelhar “A” horizontalmente",
+         "&Desfazer: Colocar 3 glifos a partir de “A” em negrito"},
+        {"ru", "«A»", "&Отменить отражение по горизонтали: «A»",
+         "&Отменить утолщение: 3 глифа начиная с «A»"},
+    };
+    TfrmGlyphEditor& editor = open();
+    const QAction* undo = form.findChild<QAction*>(QStringLiteral("miUndo"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const SpokenLanguage language(QString::fromLatin1(c.language));
+        grid().setSelection(A % GridColumns, A / GridColumns);
+        const QString quoted = QString::fromUtf8(c.quoted);
+        EXPECT_EQ(glyphTitle(A + FirstCharCode, CodePage()), quoted);
+        EXPECT_TRUE(editor.ui->StatusLine->text().contains(quoted))
+            << editor.ui->StatusLine->text().toStdString();
+        editor.ui->btnFlipHorizontally->click();
+        EXPECT_EQ(undo->text(), QString::fromUtf8(c.flip));
+        grid().selectRun(A, A + 2);
+        form.ui->miBold->trigger();
+        EXPECT_EQ(undo->text(), QString::fromUtf8(c.bold));
+        stack().undo();
+        stack().undo();
+    }
+    EXPECT_EQ(windowBytes(), before);
+}
+
 // The title names the glyph on show and its file, and follows whatever changes either.
 TEST_F(GlyphEditorTest, TheTitleNamesTheGlyphAndTheFile) {
     FontDocument empty;

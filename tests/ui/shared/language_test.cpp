@@ -2,7 +2,10 @@
 // a menu or a dialog share an access key, open windows follow a change of language, and a
 // language that cannot be had gives English.
 
+#include "document/message_text.h"
+#include "document/recovery_store.h"
 #include "form_fixture.h"
+#include "platform/errors.h"
 #include "qt_printers.h"
 #include "spoken_language.h"
 #include "ui/color_edit/LetterEditor.h"
@@ -32,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -288,6 +292,43 @@ TEST_F(MainFormTest, EnglishCountsHaveTheirSingular) {
               QStringLiteral("1 glyph from 'A'"));
     EXPECT_EQ(TfrmMain::tr("%n glyphs from %1", nullptr, 3).arg(QStringLiteral("'A'")),
               QStringLiteral("3 glyphs from 'A'"));
+}
+
+// A library message counts in the language's forms, and so does a count inside it: Russian has
+// three, chosen by the number's last digits.
+TEST(Languages, CountsInMessagesTakeTheLanguagesForms) {
+    RecoveryPoint point;
+    point.originalPath = QStringLiteral("f");
+    const std::vector<uint8_t> bytes = EncodeRecoveryPoint(point);
+    // After magic, version, the path's length, "f" and four 8-byte fields: the glyph count.
+    constexpr size_t GlyphCount = 8 + 4 + 4 + 1 + 32;
+    // The point's head with a glyph count no bytes can hold, then its header count and left
+    // bytes more.
+    const auto countless = [&](size_t left) {
+        std::vector<uint8_t> cut(GlyphCount + 8 + left, 0);
+        std::copy_n(bytes.begin(), GlyphCount, cut.begin());
+        std::fill_n(cut.begin() + GlyphCount, 4, 0xFF);
+        return cut;
+    };
+    std::vector<uint8_t> longer = bytes;
+    longer.push_back(0);
+    const struct {
+        std::vector<uint8_t> bytes;
+        const char* message;
+    } cases[] = {
+        {countless(2), "4294967295 глифов не помещаются в оставшиеся данные (2 байта)"},
+        {countless(5), "4294967295 глифов не помещаются в оставшиеся данные (5 байт)"},
+        {longer, "после конца данных идёт лишний 1 байт"},
+    };
+    const SpokenLanguage russian(QStringLiteral("ru"));
+    for (const auto& c : cases) {
+        try {
+            DecodeRecoveryPoint(c.bytes.data(), c.bytes.size());
+            ADD_FAILURE() << "decoded: " << c.message;
+        } catch (const Error& e) {
+            EXPECT_EQ(messageText(e.message()), QString::fromUtf8(c.message));
+        }
+    }
 }
 
 // View > Language: the seven by their own names, the choice remembered and in force at once.
