@@ -1337,6 +1337,14 @@ speziell für Orlesks Projekt:</translation>
         <source>Hide this notice</source>
         <translation>Diesen Hinweis ausblenden</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreview</name>
@@ -1740,6 +1748,21 @@ speziell für Orlesks Projekt:</translation>
     <message>
         <source>%1: its recovery point cannot be read</source>
         <translation>%1: Wiederherstellungspunkt nicht lesbar</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::Guide</name>
+    <message>
+        <source>The user guide is not installed with this copy of Glyvern. It was looked for in:
+%1</source>
+        <translation>Das Benutzerhandbuch ist mit dieser Kopie von Glyvern nicht installiert. Gesucht wurde in:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the user guide. Open this file in your browser:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um das Benutzerhandbuch anzuzeigen. Öffnen Sie diese Datei in Ihrem Browser:
+%1</translation>
     </message>
 </context>
 <context>

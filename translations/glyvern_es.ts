@@ -1337,6 +1337,14 @@ especial para el proyecto de Orlesk:</translation>
         <source>Hide this notice</source>
         <translation>Ocultar este aviso</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreview</name>
@@ -1740,6 +1748,21 @@ especial para el proyecto de Orlesk:</translation>
     <message>
         <source>%1: its recovery point cannot be read</source>
         <translation>%1: no se puede leer su punto de recuperación</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::Guide</name>
+    <message>
+        <source>The user guide is not installed with this copy of Glyvern. It was looked for in:
+%1</source>
+        <translation>La guía del usuario no está instalada con esta copia de Glyvern. Se buscó en:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the user guide. Open this file in your browser:
+%1</source>
+        <translation>No se pudo iniciar ningún navegador web para mostrar la guía del usuario. Abra este archivo en su navegador:
+%1</translation>
     </message>
 </context>
 <context>

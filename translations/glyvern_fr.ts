@@ -1337,6 +1337,14 @@ spécialement pour le projet d’Orlesk&#xa0;:</translation>
         <source>Hide this notice</source>
         <translation>Masquer cet avis</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreview</name>
@@ -1740,6 +1748,21 @@ spécialement pour le projet d’Orlesk&#xa0;:</translation>
     <message>
         <source>%1: its recovery point cannot be read</source>
         <translation>%1&#xa0;: son point de récupération est illisible</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::Guide</name>
+    <message>
+        <source>The user guide is not installed with this copy of Glyvern. It was looked for in:
+%1</source>
+        <translation>Le guide de l’utilisateur n’est pas installé avec cette copie de Glyvern. Il a été cherché dans&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the user guide. Open this file in your browser:
+%1</source>
+        <translation>Aucun navigateur web n’a pu être lancé pour afficher le guide de l’utilisateur. Ouvrez ce fichier dans votre navigateur&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1345,6 +1345,14 @@ specjalnie dla projektu Orleska:</translation>
         <source>Hide this notice</source>
         <translation>Ukryj to powiadomienie</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreview</name>
@@ -1748,6 +1756,21 @@ specjalnie dla projektu Orleska:</translation>
     <message>
         <source>%1: its recovery point cannot be read</source>
         <translation>%1: nie można odczytać punktu odzyskiwania</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::Guide</name>
+    <message>
+        <source>The user guide is not installed with this copy of Glyvern. It was looked for in:
+%1</source>
+        <translation>Podręcznik użytkownika nie został zainstalowany z tą kopią programu Glyvern. Szukano go w:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the user guide. Open this file in your browser:
+%1</source>
+        <translation>Nie udało się uruchomić przeglądarki internetowej, aby wyświetlić podręcznik użytkownika. Otwórz ten plik w przeglądarce:
+%1</translation>
     </message>
 </context>
 <context>

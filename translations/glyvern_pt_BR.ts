@@ -1337,6 +1337,14 @@ especial para o projeto de Orlesk:</translation>
         <source>Hide this notice</source>
         <translation>Ocultar este aviso</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreview</name>
@@ -1740,6 +1748,21 @@ especial para o projeto de Orlesk:</translation>
     <message>
         <source>%1: its recovery point cannot be read</source>
         <translation>%1: não é possível ler o ponto de recuperação</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::Guide</name>
+    <message>
+        <source>The user guide is not installed with this copy of Glyvern. It was looked for in:
+%1</source>
+        <translation>O guia do usuário não está instalado com esta cópia do Glyvern. Ele foi procurado em:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the user guide. Open this file in your browser:
+%1</source>
+        <translation>Não foi possível iniciar um navegador da web para mostrar o guia do usuário. Abra este arquivo no seu navegador:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1345,6 +1345,14 @@ special for Orlesk`s project:</source>
         <source>Hide this notice</source>
         <translation>Скрыть это уведомление</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPreview</name>
@@ -1748,6 +1756,21 @@ special for Orlesk`s project:</source>
     <message>
         <source>%1: its recovery point cannot be read</source>
         <translation>%1: не удаётся прочитать точку восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>glyvern::Guide</name>
+    <message>
+        <source>The user guide is not installed with this copy of Glyvern. It was looked for in:
+%1</source>
+        <translation>Руководство пользователя не установлено с этой копией Glyvern. Его искали в папках:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the user guide. Open this file in your browser:
+%1</source>
+        <translation>Не удалось запустить веб-браузер, чтобы показать руководство пользователя. Откройте этот файл в браузере:
+%1</translation>
     </message>
 </context>
 <context>

@@ -110,8 +110,9 @@ TEST(CommandLine, HelpVersionAndWrongOptions) {
         int status;
         QString out;
     };
+    // --help-all is listed by --help, so it must answer too rather than start the editor.
     for (const Case& c : {Case{{"--version"}, 0, "Glyvern 0.2\n"}, Case{{"--help"}, 0, "Usage: "},
-                          Case{{"--frobnicate"}, 1, ""}}) {
+                          Case{{"--help-all"}, 0, "Usage: "}, Case{{"--frobnicate"}, 1, ""}}) {
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("QT_QPA_PLATFORM"); // no display is needed for these

@@ -1,6 +1,6 @@
-// Every command's exit statuses held to the table README.md gives them in: each command once
-// done, once failed and once misused (and diff once with fonts that differ), the table naming
-// every command the help lists.
+// Every command's exit statuses held to the table the command-line reference
+// (docs/guide/command-line.md) gives them in: each command once done, once failed and once
+// misused (and diff once with fonts that differ), the table naming every command the help lists.
 #include "cli_fixtures.h"
 #include "run_program.h"
 #include "support/bmp_fixtures.h"
@@ -46,14 +46,14 @@ std::optional<int> statusCell(const std::string& cell) {
     return std::stoi(cell);
 }
 
-// The rows of README.md's table of statuses, "| `info` | 0 | 1 | 2 | |", by command.
-std::map<std::string, TableRow> readmeStatuses() {
-    const std::vector<uint8_t> bytes = test::readBytes(GLYVERN_README);
-    const std::string readme(bytes.begin(), bytes.end());
+// The rows of the reference's table of statuses, "| `info` | 0 | 1 | 2 | |", by command.
+std::map<std::string, TableRow> referenceStatuses() {
+    const std::vector<uint8_t> bytes = test::readBytes(GLYVERN_CLI_REFERENCE);
+    const std::string reference(bytes.begin(), bytes.end());
     std::map<std::string, TableRow> rows;
-    for (size_t start = 0, end; (end = readme.find('\n', start)) != std::string::npos;
+    for (size_t start = 0, end; (end = reference.find('\n', start)) != std::string::npos;
          start = end + 1) {
-        const std::string line = readme.substr(start, end - start);
+        const std::string line = reference.substr(start, end - start);
         if (line.rfind("| `", 0) != 0)
             continue;
         const std::vector<std::string> cells = cellsOf(line);
@@ -197,10 +197,11 @@ public:
 
 class ExitStatus : public testing::TestWithParam<StatusCase> {};
 
-TEST_P(ExitStatus, IsTheOneTheReadmeGives) {
+TEST_P(ExitStatus, IsTheOneTheReferenceGives) {
     const StatusCase& c = GetParam();
-    const std::map<std::string, TableRow> table = readmeStatuses();
-    ASSERT_EQ(table.count(c.command), 1u) << "README.md's table has no row for " << c.command;
+    const std::map<std::string, TableRow> table = referenceStatuses();
+    ASSERT_EQ(table.count(c.command), 1u)
+        << "the command-line reference's table has no row for " << c.command;
     const TableRow& row = table.at(c.command);
     const Files files;
 
@@ -229,10 +230,10 @@ INSTANTIATE_TEST_SUITE_P(Commands, ExitStatus, testing::ValuesIn(StatusCases),
                              return name;
                          });
 
-TEST(ExitStatus, TheReadmesTableAndTheseCasesNameEveryCommandOfTheHelp) {
+TEST(ExitStatus, TheReferencesTableAndTheseCasesNameEveryCommandOfTheHelp) {
     const std::vector<std::string> help = test::helpCommands();
     std::vector<std::string> table;
-    for (const auto& [command, row] : readmeStatuses())
+    for (const auto& [command, row] : referenceStatuses())
         table.push_back(command);
     std::vector<std::string> cases;
     for (const StatusCase& c : StatusCases)

@@ -6,6 +6,7 @@
 #include "ui/shared/Background.h"
 #include "ui/shared/ErrorHandling.h"
 #include "ui/shared/FormSettings.h"
+#include "ui/shared/Guide.h"
 #include "ui/shared/Modal.h"
 #include "ui_LetterEditor.h"
 
@@ -72,6 +73,7 @@ bool isEnterKey(const QEvent& event) {
 TfrmLetterEditor::TfrmLetterEditor(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmLetterEditor>()) {
     ui->setupUi(this);
+    addGuideKey(*this, QStringLiteral("colours"));
     useFormFont(*this);
     takeControls();
     Swatches->setColumnHidden(3, true); // which a .ui cannot say

@@ -1,6 +1,7 @@
 #include "ui/dialogs/Recover.h"
 
 #include "ui/shared/ErrorHandling.h"
+#include "ui/shared/Guide.h"
 #include "ui_Recover.h"
 
 #include <QDir>
@@ -92,6 +93,7 @@ TfrmRecover::TfrmRecover(std::vector<LeftStore> stores, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmRecover>()), stores_(std::move(stores)),
       decided_(stores_.size()) {
     ui->setupUi(this);
+    addGuideKey(*this, QStringLiteral("recovery"));
     ui->Stores->setItemDelegate(new GreyedRows(ui->Stores));
     for (size_t i = 0; i < stores_.size(); ++i)
         addRow(i);

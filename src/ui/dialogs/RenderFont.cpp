@@ -6,6 +6,7 @@
 #include "platform/rgb555.h"
 #include "ui/shared/DevicePixels.h"
 #include "ui/shared/EditorSettings.h"
+#include "ui/shared/Guide.h"
 #include "ui/shared/Modal.h"
 #include "ui_RenderFont.h"
 
@@ -40,6 +41,7 @@ QImage glyphImage(const TCharacter& g) {
 TfrmRenderFont::TfrmRenderFont(const TCharacterSet& current, CodePage page, QWidget* parent)
     : QDialog(parent), ui(new Ui::TfrmRenderFont), current_(current), page_(page) {
     ui->setupUi(this);
+    addGuideKey(*this, QStringLiteral("sets-from-fonts"));
     ui->edFont->setText(QStringLiteral("DejaVu Sans"));
     ui->buttonBox->button(QDialogButtonBox::Apply)->setDefault(true);
     connect(ui->buttonBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,

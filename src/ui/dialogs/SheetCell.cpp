@@ -1,5 +1,6 @@
 #include "ui/dialogs/SheetCell.h"
 
+#include "ui/shared/Guide.h"
 #include "ui_SheetCell.h"
 
 #include <QPushButton>
@@ -9,6 +10,7 @@ namespace glyvern {
 TfrmSheetCell::TfrmSheetCell(SheetCell least, SheetCell proposed, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmSheetCell>()), least_(least) {
     ui->setupUi(this);
+    addGuideKey(*this, QStringLiteral("pictures-and-sheets"));
     ui->Width->setRange(least.width, MaxSheetCellSide);
     ui->Height->setRange(least.height, MaxSheetCellSide);
     ui->Least->setText(tr("At least %1 × %2 pixels: one more than the widest and the tallest "

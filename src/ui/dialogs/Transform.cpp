@@ -6,6 +6,7 @@
 #include "platform/rgb555.h"
 #include "ui/shared/DevicePixels.h"
 #include "ui/shared/ErrorHandling.h"
+#include "ui/shared/Guide.h"
 #include "ui/shared/Modal.h"
 #include "ui_Transform.h"
 
@@ -178,6 +179,7 @@ TfrmTransform::TfrmTransform(std::vector<TCharacter> glyphs, std::vector<int> co
     : QDialog(parent), ui(std::make_unique<Ui::TfrmTransform>()), glyphs_(std::move(glyphs)),
       codes_(std::move(codes)), kind_(dialogKind(kind)), zoom_(zoom), background_(background) {
     ui->setupUi(this);
+    addGuideKey(*this, QStringLiteral("many-glyphs"));
     setWindowTitle(title(kind_, glyphs_.size()));
     showFields();
     ui->Method->setCurrentIndex(kind == Kind::Scale2x   ? Scale2xMethod

@@ -9,6 +9,7 @@
 #include "ui/shared/ErrorHandling.h"
 #include "ui/shared/FormSettings.h"
 #include "ui/shared/GlyphCellPainter.h"
+#include "ui/shared/Guide.h"
 #include "ui/shared/Modal.h"
 #include "ui/shared/UndoActions.h"
 #include "ui_GlyphEditor.h"
@@ -95,6 +96,7 @@ QString wordText(uint16_t word) {
 TfrmGlyphEditor::TfrmGlyphEditor(FontDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Tool), ui(std::make_unique<Ui::TfrmGlyphEditor>()), document_(document) {
     ui->setupUi(this);
+    addGuideKey(*this, QStringLiteral("drawing-glyphs"));
     ui->EditorLayout->setMenuBar(ui->MenuBar); // where a plain widget's menu bar goes
     windowName_ = windowTitle();
     useFormFont(*this);

@@ -123,7 +123,7 @@ std::optional<int> parseCommandLine(const QStringList& arguments, QStringList& f
         err << parser.errorText() << "\n\n" << parser.helpText();
         return 1;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         out << parser.helpText();
         return 0;
     }

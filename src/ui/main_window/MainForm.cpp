@@ -10,6 +10,7 @@
 #include "ui/shared/ElidedLabel.h"
 #include "ui/shared/ErrorHandling.h"
 #include "ui/shared/FormSettings.h"
+#include "ui/shared/Guide.h"
 #include "ui/shared/Modal.h"
 #include "ui_MainForm.h"
 
@@ -94,6 +95,7 @@ TfrmMain::TfrmMain(QWidget* parent)
                    &TfrmMain::miPreviousDifferenceClick);
     connectHandler(ui->miCopySet, &QAction::triggered, this, &TfrmMain::miCopySetClick);
     connectHandler(ui->miPasteSet, &QAction::triggered, this, &TfrmMain::miPasteSetClick);
+    connectHandler(ui->miHelp, &QAction::triggered, this, &TfrmMain::miHelpClick);
     connectHandler(ui->miAbout, &QAction::triggered, this, &TfrmMain::miAboutClick);
     connectHandler(ui->Save, &QAction::triggered, this, &TfrmMain::miSaveClick);
     connectHandler(ui->SaveAs, &QAction::triggered, this, &TfrmMain::miSaveAsClick);
@@ -280,6 +282,10 @@ void TfrmMain::miPreviewClick() {
     frmPreview->show();
     frmPreview->raise();
     frmPreview->activateWindow();
+}
+
+void TfrmMain::miHelpClick() {
+    openGuide(this);
 }
 
 void TfrmMain::miAboutClick() {

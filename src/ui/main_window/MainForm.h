@@ -147,6 +147,7 @@ public:
     void placeAfter(const TfrmMain& from);
     // Closes the window without asking: its unsaved changes have been settled already.
     void closeSettled();
+    void miHelpClick(); // the user guide's contents
     void miAboutClick();
     void btnPAintClick();
     // Paints cell (column, row) through FontGrid's canvas: nothing before a load; then the

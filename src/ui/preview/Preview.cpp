@@ -10,6 +10,7 @@
 #include "ui/shared/ErrorHandling.h"
 #include "ui/shared/FileDialogs.h"
 #include "ui/shared/GlyphCellPainter.h"
+#include "ui/shared/Guide.h"
 #include "ui/shared/Modal.h"
 #include "ui_Preview.h"
 
@@ -119,6 +120,7 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
 TfrmPreview::TfrmPreview(FontDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfrmPreview>()), document_(document) {
     ui->setupUi(this);
+    addGuideKey(*this, QStringLiteral("preview"));
     sample_ = ui->Text->toPlainText();
     Canvas = new PreviewCanvas;
     ui->Scroller->setWidget(Canvas);

@@ -17,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import urllib.parse
 
 sys.dont_write_bytecode = True  # the driver lives in the source tree; leave no cache there
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -175,9 +176,10 @@ class WindowTest(unittest.TestCase):
             if text:
                 sys.stderr.write("--- glyvern's output (%s) ---\n%s\n" % (self.id(), text))
 
-    def start_editor(self, *files):
-        """Starts the editor and returns its main window (the first file's), active."""
-        proc = self.display.start([GLYVERN, *files], cwd=self.folder)
+    def start_editor(self, *files, env=None):
+        """Starts the editor, with env's variables added, and returns its main window (the
+        first file's), active."""
+        proc = self.display.start([GLYVERN, *files], cwd=self.folder, env=env)
         self.programs.append(proc)
         # Each further file opens in a window that comes forward as it opens: the last one up
         # first, or it could take the focus from the window activated here.
@@ -609,6 +611,58 @@ class GridCrispness:
             return "%dx%d area with runs of %s pixels (want %dx%d, runs of %d)" % (
                 x1 - x0, y1 - y0, sorted(lengths), side, side, self.run_length)
         return None
+
+
+class HelpTest(WindowTest):
+    """F1 opens the user guide made with the program in the system's browser: xdg-open, here a
+    stand-in on PATH that writes down the address it was given."""
+
+    def guide_page(self, page):
+        # The editor runs from its build tree, whose guide is built beside it.
+        path = os.path.realpath(os.path.join(os.path.dirname(GLYVERN), "..", "..", "docs",
+                                             "guide", page))
+        self.assertTrue(os.path.isfile(path), "the build made no %s" % path)
+        return "file://" + urllib.parse.quote(path)
+
+    def browser_path(self, stand_in):
+        """A PATH of one folder, holding xdg-open when stand_in is its script."""
+        folder = os.path.join(self.folder, "bin")
+        os.makedirs(folder)
+        if stand_in:
+            browser = os.path.join(folder, "xdg-open")
+            with open(browser, "w", encoding="utf-8") as script:
+                script.write(stand_in)
+            os.chmod(browser, 0o755)
+        return folder
+
+    def test_f1_opens_the_guide_and_in_the_glyph_editor_its_page(self):
+        opened = os.path.join(self.folder, "opened.txt")
+        stand_in = "#!/bin/sh\nprintf '%%s\\n' \"$*\" >> '%s'\n" % opened
+        self.start_editor(self.font, env={"PATH": self.browser_path(stand_in)})
+
+        def addresses(count):
+            def enough():
+                if not os.path.exists(opened):
+                    return None
+                with open(opened, encoding="utf-8") as text:
+                    lines = text.read().splitlines()
+                return lines if len(lines) >= count else None
+            xdrive.wait_for(enough, "%d address(es) given to the browser" % count)
+            return enough()
+
+        self.display.key("F1")
+        self.assertEqual(addresses(1), [self.guide_page("index.html")])
+        self.open_glyph_editor()
+        self.display.key("F1")
+        self.assertEqual(addresses(2)[1], self.guide_page("drawing-glyphs.html"))
+
+    def test_f1_without_a_browser_says_so_in_a_box(self):
+        self.start_editor(self.font, env={"PATH": self.browser_path(None)})
+        self.display.key("F1")
+        box = self.display.wait_window("Glyvern")
+        self.display.activate(box)
+        self.display.key("Return")
+        self.display.wait_gone("Glyvern")
 
 
 class GridCrispnessAtScale1(GridCrispness, WindowTest):

@@ -239,12 +239,12 @@ class Display:
 
     # --- programs ------------------------------------------------------------------------
 
-    def start(self, argv, cwd=None):
-        """Starts a program on the display; its output is kept in a file of the scratch
-        folder (see output)."""
+    def start(self, argv, cwd=None, env=None):
+        """Starts a program on the display, with env's variables over the display's; its output
+        is kept in a file of the scratch folder (see output)."""
         log = open(os.path.join(self.scratch, "program-%d.log" % len(self.procs)), "wb")
         with log:
-            proc = subprocess.Popen(argv, env=self.env, cwd=cwd, stdout=log,
+            proc = subprocess.Popen(argv, env=dict(self.env, **(env or {})), cwd=cwd, stdout=log,
                                     stderr=subprocess.STDOUT)
         proc.log_path = log.name
         self.procs.append(proc)

@@ -120,13 +120,15 @@ TEST_F(MainFormTest, GridHasTheFocusFirstAndTabGoesToTheListButNotToTheDisabledB
 TEST_F(MainFormTest, MenuBarAndFileMenuCarryTheAccessKeysThePlatformWouldGive) {
     EXPECT_EQ(form.menuBar()->objectName(), "MainMenu1");
     EXPECT_EQ(texts(form.menuBar()->actions()),
-              withAccessKeys({"File", "Edit", "Glyphs", "View", "Window", "About"}));
+              withAccessKeys({"File", "Edit", "Glyphs", "View", "Window", "Help", "About"}));
     EXPECT_EQ(form.menuBar()->actions().value(0), form.ui->miFile->menuAction());
     EXPECT_EQ(form.menuBar()->actions().value(1), form.ui->miEdit->menuAction());
     EXPECT_EQ(form.menuBar()->actions().value(2), form.GlyphsMenu->menuAction());
     EXPECT_EQ(form.menuBar()->actions().value(3), form.ViewMenu->menuAction());
     EXPECT_EQ(form.menuBar()->actions().value(4), form.WindowMenu->menuAction());
-    EXPECT_EQ(form.menuBar()->actions().value(5), form.ui->miAbout);
+    EXPECT_EQ(form.menuBar()->actions().value(5), form.ui->miHelp);
+    EXPECT_EQ(form.ui->miHelp->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(form.menuBar()->actions().value(6), form.ui->miAbout);
     QStringList older = texts(form.ui->miFile->actions());
     older.removeAll(QString());
     for (const char* later : {"Open in &New Window...", "Co&mpare with...", "S&top comparing",
