@@ -33,6 +33,11 @@ class WineWindowTest(window_test.WindowTest):
         env = self.display.env
         env.update(WINEPREFIX=os.path.join(self.display.scratch, "wine"), WINEDEBUG="-all",
                    WINEDLLOVERRIDES="mscoree,mshtml=", QT_QPA_PLATFORM="windows")
+        # A folder for stand-ins of the system's programs, on PATH from the start: Wine's
+        # server keeps the PATH it started with, and starts Linux programs with it.
+        self.stand_ins = os.path.join(self.folder, "bin")
+        os.makedirs(self.stand_ins)
+        env["PATH"] = self.stand_ins + os.pathsep + env["PATH"]
         template = os.environ.get("GLYVERN_WINE_PREFIX")
         if template:
             shutil.copytree(template, env["WINEPREFIX"], symlinks=True)
@@ -100,6 +105,39 @@ class WineLoadTest(WineWindowTest):
                 return "Fonts.mul" in text.read()
 
         xdrive.wait_for(remembered, "the font listed as the recent file in %s" % settings)
+
+
+class WineHelpTest(WineWindowTest):
+    def test_f1_opens_the_guide_beside_the_program_in_the_systems_browser(self):
+        # Wine hands an HTML document to winebrowser, which starts the Linux xdg-open: here a
+        # stand-in that writes down the address.
+        opened = os.path.join(self.folder, "opened.txt")
+        browser = os.path.join(self.stand_ins, "xdg-open")
+        with open(browser, "w", encoding="utf-8") as script:
+            script.write("#!/bin/sh\nprintf '%%s\\n' \"$*\" >> '%s'\n" % opened)
+        os.chmod(browser, 0o755)
+        # Windows knows HTML documents as htmlfile, opened by the browser; a Wine prefix made
+        # without Wine's own browser engine (mshtml is turned off here) lacks the extension's
+        # half of that.
+        subprocess.run(["wine", "reg", "add", r"HKCR\.html", "/ve", "/d", "htmlfile", "/f"],
+                       env=self.display.env, check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        # The build tree's guide, as ../../docs/guide from the program.
+        index = os.path.realpath(os.path.join(os.path.dirname(EXE), "..", "..", "docs", "guide",
+                                              "index.html"))
+        self.assertTrue(os.path.isfile(index), "the build made no %s" % index)
+
+        self.start_editor(self.font)
+        self.display.key("F1")
+
+        def address():
+            if os.path.exists(opened):
+                with open(opened, encoding="utf-8") as text:
+                    return text.read().strip() or None
+            return None
+
+        xdrive.wait_for(address, "the guide's address given to the browser")
+        self.assertEqual(address(), "file://" + index)
 
 
 def main():
