@@ -1339,7 +1339,7 @@ spécialement pour le projet d’Orlesk&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;ide</translation>
+        <translation>&amp;?</translation>
     </message>
     <message>
         <source>F1</source>
