@@ -2,36 +2,105 @@
 # dependencies worked out from the binaries by dpkg-shlibdeps. `cpack -G DEB` in a Release build
 # makes it (scripts/release). The desktop database and the MIME cache are brought up to date by
 # the triggers of desktop-file-utils and shared-mime-info, so the package has no scripts of its
-# own.
+# own. scripts/release gives the build Debian's flags for packages and SOURCE_DATE_EPOCH, under
+# which CPack stamps every file with the time of the last commit; lintian finds nothing to say
+# about the result (scripts/check-release).
+
+# Who answers for the package, from this one place: the control file's Maintainer, the
+# changelog's trailer and the copyright's contact. A release names its own with
+# -DGLYVERN_MAINTAINER="NAME <ADDRESS>".
+set(GLYVERN_MAINTAINER "Glyvern developers <developers@glyvern.example>" CACHE STRING
+    "Maintainer of the Debian package, as NAME <ADDRESS>")
 
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/glyvern)
-# Debian's copyright file; the licence's full text lies beside it.
-file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY CONTENT [[
-Glyvern, an editor for the bitmap fonts of a game client's font file
+set(package_dir ${CMAKE_CURRENT_BINARY_DIR}/package)
+file(MAKE_DIRECTORY ${package_dir})
 
-Copyright: the Glyvern developers <glyvern@localhost>
+# Debian's copyright file, in its machine-readable format. Its paths are the sources'; every file
+# the package holds is made from them here (the programs link Qt, FreeType and libspng as the
+# system's shared libraries), and only the AppStream metadata carries a licence of its own.
+file(CONFIGURE OUTPUT ${package_dir}/copyright @ONLY CONTENT [[
+Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Glyvern
+Upstream-Contact: @GLYVERN_MAINTAINER@
+Comment: Glyvern, an editor for the bitmap fonts of a game client's font file.
+ The icons, the user guide with its screenshots and the manual pages are
+ Glyvern's own, under its licence.
+
+Files: *
+Copyright: 2026 Glyvern developers
 License: GPL-3.0-or-later
 
- This program is free software: you can redistribute it and/or modify it under the terms of
- the GNU General Public License as published by the Free Software Foundation, either version 3
- of the License, or (at your option) any later version.
+Files: data/example.glyvern.Glyvern.metainfo.xml
+Copyright: 2026 Glyvern developers
+License: FSFAP
 
- This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY;
- without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See
- the GNU General Public License for more details.
+License: GPL-3.0-or-later
+ This program is free software: you can redistribute it and/or modify it
+ under the terms of the GNU General Public License as published by the Free
+ Software Foundation, either version 3 of the License, or (at your option)
+ any later version.
+ .
+ This program is distributed in the hope that it will be useful, but WITHOUT
+ ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or
+ FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for
+ more details.
+ .
+ On Debian systems, the complete text of the GNU General Public License
+ version 3 can be found in "/usr/share/common-licenses/GPL-3".
 
- The licence's text is in /usr/share/doc/glyvern/LICENSE, and on Debian systems also in
- /usr/share/common-licenses/GPL-3.
+License: FSFAP
+ Copying and distribution of this file, with or without modification, are
+ permitted in any medium without royalty provided the copyright notice and
+ this notice are preserved. This file is offered as-is, without any warranty.
 ]])
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
-              ${CMAKE_CURRENT_BINARY_DIR}/copyright
+
+# The changelog, kept in Debian's format in data/changelog, compressed as Debian compresses it:
+# gzip -9n leaves out the name and the time, so the same text gives the same bytes.
+configure_file(${PROJECT_SOURCE_DIR}/data/changelog ${package_dir}/changelog @ONLY)
+find_program(GLYVERN_GZIP gzip REQUIRED)
+execute_process(COMMAND ${GLYVERN_GZIP} -9n INPUT_FILE ${package_dir}/changelog
+                OUTPUT_FILE ${package_dir}/changelog.gz RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gzip could not compress ${package_dir}/changelog")
+endif()
+
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${package_dir}/copyright ${package_dir}/changelog.gz
         DESTINATION ${doc_dir})
+if(GLYVERN_DOCS)
+    # The guide, for the documentation browsers of Debian's doc-base.
+    install(FILES ${PROJECT_SOURCE_DIR}/data/glyvern.doc-base
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME glyvern)
+endif()
+if(GLYVERN_GUI)
+    # What software centres show of the editor.
+    install(FILES ${PROJECT_SOURCE_DIR}/data/example.glyvern.Glyvern.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+
+# A stripped install (cpack, cmake --install --strip) also drops the compiler's version notes
+# (.comment), as Debian's own packages do.
+set(programs)
+if(CMAKE_OBJCOPY)
+    list(APPEND programs glyvern-cli)
+    if(GLYVERN_GUI)
+        list(APPEND programs glyvern)
+    endif()
+endif()
+foreach(program ${programs})
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME glyvern)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Glyvern developers")
-set(CPACK_PACKAGE_CONTACT "Glyvern developers <glyvern@localhost>")
+set(CPACK_PACKAGE_CONTACT "${GLYVERN_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the bitmap fonts of a game client's font file")
 # Debian wraps the long description at under 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION

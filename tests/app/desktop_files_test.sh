@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The desktop entry and the file type as a desktop sees them once installed: the entry
-# validates, and the installed type claims Fonts.mul in any letter case and nothing else.
+# validates, has search keywords in every language it is translated into, and the installed
+# type claims Fonts.mul in any letter case and nothing else.
 # Usage: desktop_files_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -8,8 +9,20 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-desktop-file-validate "$prefix/share/applications/glyvern.desktop"
-grep -qx 'Exec=glyvern %f' "$prefix/share/applications/glyvern.desktop"
+entry=$prefix/share/applications/glyvern.desktop
+desktop-file-validate "$entry"
+grep -qx 'Exec=glyvern %f' "$entry"
+
+# A desktop searches a language's Keywords in place of the English ones, so a language with its
+# own name or comment but no keywords would find the program by none of its words.
+grep -q '^Keywords=.' "$entry" || { echo "glyvern.desktop has no Keywords" >&2; exit 1; }
+languages=$(sed -n 's/^\(Name\|GenericName\|Comment\)\[\([^]]*\)\]=.*/\2/p' "$entry" | sort -u)
+[ -n "$languages" ] || { echo "glyvern.desktop is translated into no language" >&2; exit 1; }
+for language in $languages; do
+    grep -q "^Keywords\[$language\]=." "$entry" ||
+        { echo "glyvern.desktop has no Keywords[$language]" >&2; exit 1; }
+done
+
 update-mime-database "$prefix/share/mime"
 
 mkdir "$prefix/files"
