@@ -79,11 +79,13 @@ def quotation_marks(language, text):
 
 
 def french_spacing(text):
-    """What breaks French spacing: : ; ? ! as punctuation (a space or the end after them) without
-    a no-break space before, guillemets without one inside, and the narrow no-break space."""
+    """What breaks French spacing: : ; ? ! as punctuation after a word (a space or the end after
+    them) without a no-break space before, guillemets without one inside, and the narrow no-break space."""
     wrong = []
     for match in re.finditer(r"[:;?!](?=\s|$)", text):
-        if match.start() == 0 or text[match.start() - 1] != NO_BREAK:
+        if not text[:match.start()].replace("&", ""):
+            continue  # a mark standing alone, as the « ? » of a Help menu, follows no word
+        if text[match.start() - 1] != NO_BREAK:
             wrong.append(text[max(0, match.start() - 8):match.end()])
     for match in re.finditer(r"«(?!%s)|(?<!%s)»" % (NO_BREAK, NO_BREAK), text):
         wrong.append(text[max(0, match.start() - 8):match.end() + 8])
