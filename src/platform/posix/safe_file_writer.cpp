@@ -164,10 +164,11 @@ void SafeFileWriter::writeAll(const uint8_t* data, size_t size) {
 }
 
 void SafeFileWriter::writeAll(const WriteBlock* blocks, size_t count) {
-    // IOV_MAX (1024 on Linux) blocks and at most 1 GiB a call, well within what one call may
-    // write; a short write goes on from the byte it ended at.
+    // IOV_MAX (1024 on Linux) blocks and about 1 MiB a call: calls of hundreds of megabytes
+    // were measured a third slower than calls of one. A short write goes on from the byte it
+    // ended at.
     constexpr size_t Batch = 1024;
-    constexpr size_t BatchBytes = size_t{1} << 30;
+    constexpr size_t BatchBytes = size_t{1} << 20;
     iovec parts[Batch];
     size_t next = 0;   // the first block not yet wholly written
     size_t offset = 0; // what of it is
