@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -153,21 +154,19 @@ PixelFill::PixelFill(uint64_t fileSize) : outerArena_(fillingArena) {
     if (fileSize < SmallestFile)
         return;
     const size_t size = roundUp(static_cast<size_t>(want), pages::pageSize());
-    void* block = pages::reserve(size);
-    if (block == nullptr)
+    auto arena = std::make_unique<Arena>();
+    const std::lock_guard<std::mutex> hold(registry().lock);
+    registry().arenas.reserve(registry().arenas.size() + 1);
+    arena->base = static_cast<char*>(pages::reserve(size));
+    if (arena->base == nullptr)
         return; // the buffers come from the heap, as any other's
-    auto* arena = new Arena;
-    arena->base = static_cast<char*>(block);
     arena->size = size;
     arena->live = 1;
     GLYVERN_POISON(arena->base, arena->size);
-    {
-        const std::lock_guard<std::mutex> hold(registry().lock);
-        registry().arenas.push_back(arena);
-        arenaCount.store(registry().arenas.size(), std::memory_order_relaxed);
-    }
-    arena_ = arena;
-    fillingArena = arena;
+    registry().arenas.push_back(arena.get());
+    arenaCount.store(registry().arenas.size(), std::memory_order_relaxed);
+    arena_ = arena.get();
+    fillingArena = arena.release();
 }
 
 PixelFill::~PixelFill() {
