@@ -113,14 +113,15 @@ TEST_P(FontFileRoundTrip, LoadAndSaveReproducesEveryByte) {
     EXPECT_EQ(loadAndSave(dir, original), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FontFileRoundTrip,
-                         testing::Values(RoundTripCase{"Random",
-                                                       [] { return test::randomFontFile(7, 40); }},
-                                         RoundTripCase{"LargestGlyphs", fileWithLargestGlyphs},
-                                         RoundTripCase{"HeadsOnly", test::headsOnlyFontFile},
-                                         RoundTripCase{"EdgeSizes", fileWithEdgeSizes},
-                                         RoundTripCase{"LargestSet", fileWithALargestSet}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, FontFileRoundTrip,
+    testing::Values(RoundTripCase{"Random", [] { return test::randomFontFile(7, 40); }},
+                    RoundTripCase{"LargestGlyphs", fileWithLargestGlyphs},
+                    RoundTripCase{"HeadsOnly", test::headsOnlyFontFile},
+                    RoundTripCase{"EdgeSizes", fileWithEdgeSizes},
+                    RoundTripCase{"LargestSet", fileWithALargestSet},
+                    RoundTripCase{"Uniform100", [] { return test::uniformFontFile(9, 100); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FontFileRead, FieldsLandInTheirPlaces) {
     FontFileBuilder file;
