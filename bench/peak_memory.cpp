@@ -1,9 +1,10 @@
-// Peak memory of loading a font file, and of glyvern-cli's export-set (a typical set, and a set
-// of 224 glyphs of 255 × 255), info (the largest file) and import-sheet (a real sheet, and
-// tiny pictures whose headers claim huge ones, which it must refuse for no more). Run without
-// arguments it generates the files, runs each case in a child process of its own (so nothing
-// of the generation counts) and prints the children's peak resident sizes, one "name value" a
-// line.
+// Peak memory of loading a font file and of loading and saving it, and of glyvern-cli's
+// import-set with an empty folder (a load and a save of the largest file), export-set (a typical
+// set, and a set of 224 glyphs of 255 × 255), info (the largest file) and import-sheet (a real
+// sheet, and tiny pictures whose headers claim huge ones, which it must refuse for no more). Run
+// without arguments it generates the files, runs each case in a child process of its own (so
+// nothing of the generation counts) and prints the children's peak resident sizes, one "name value"
+// a line.
 #include "bench_files.h"
 
 #include "fonts/font_file.h"
@@ -23,6 +24,13 @@ int loadOnly(const char* path) {
     glyvern::TFontSets sets;
     glyvern::ReadFontFile(path, sets);
     return sets[9] ? 0 : 1;
+}
+
+int loadAndSave(const char* path, const char* out) {
+    glyvern::TFontSets sets;
+    glyvern::ReadFontFile(path, sets);
+    glyvern::WriteFontFile(out, sets);
+    return 0;
 }
 
 // The child's reports go to /dev/null: this program's output is the figures alone.
@@ -127,6 +135,8 @@ bool printSheetImportPeaks() {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--load") == 0)
         return loadOnly(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "--load-save") == 0)
+        return loadAndSave(argv[2], argv[3]);
     namespace b = glyvern::bench;
     const std::string path = argc == 2 ? std::string(argv[1]) : b::largestFontFile();
     const double fileMiB = mib(static_cast<double>(b::fileSize(path)));
@@ -137,13 +147,28 @@ int main(int argc, char** argv) {
     }
     const double peakMiB = static_cast<double>(peakKiB) / 1024.0;
     std::printf("file_mib %.1f\npeak_mib %.1f\nratio %.3f\n", fileMiB, peakMiB, peakMiB / fileMiB);
+    const long savePeakKiB =
+        childPeakKiB({"/proc/self/exe", "--load-save", path, b::scratchPath("saved.mul")});
+    if (savePeakKiB < 0) {
+        std::fprintf(stderr, "peak_memory: saving %s failed\n", path.c_str());
+        return 1;
+    }
+    const double savePeakMiB = static_cast<double>(savePeakKiB) / 1024.0;
+    std::printf("load_save_peak_mib %.1f\nload_save_ratio %.3f\n", savePeakMiB,
+                savePeakMiB / fileMiB);
     if (argc == 2)
         return 0;
 
+    const std::string empty = b::scratchPath("empty-folder");
+    std::filesystem::create_directory(empty);
+    bool ok = printPeak("import_set_largest_mib", {b::cliPath(), "import-set", path, "0", empty,
+                                                   "--output", b::scratchPath("imported-set.mul")});
+
     const std::string typicalOut = b::scratchPath("typical-set");
     const std::string largestOut = b::scratchPath("largest-set");
-    bool ok = printPeak("export_set_typical_mib",
-                        {b::cliPath(), "export-set", b::typicalFontFile(), "0", typicalOut});
+    ok = printPeak("export_set_typical_mib",
+                   {b::cliPath(), "export-set", b::typicalFontFile(), "0", typicalOut}) &&
+         ok;
     ok = printPeak("export_set_largest_mib",
                    {b::cliPath(), "export-set", b::largestFontFile(), "0", largestOut}) &&
          ok;

@@ -40,7 +40,7 @@ void newCommand(const std::string& newFile, std::ostream& out) {
         slot = std::make_unique<TCharacterSet>();
     WriteFontFile(newFile, sets);
     out << "wrote " << newFile << ": " << SetCount << " sets of " << CharacterCount
-        << " empty glyphs, " << FontFileBytes(sets).size() << " bytes\n";
+        << " empty glyphs, " << FontFileSize(sets) << " bytes\n";
 }
 
 void sampleCommand(const std::string& newFile, const std::string& fontPath, CodePage page,
@@ -57,8 +57,8 @@ void sampleCommand(const std::string& newFile, const std::string& fontPath, Code
     WriteFontFile(newFile, sets);
     out << "wrote " << newFile << ": " << SetCount << " sets of " << CharacterCount
         << " glyphs, the " << summary.drawnCodes << " characters of " << codePageName(page)
-        << " drawn from " << summary.fontName << " (" << fontPath << "), "
-        << FontFileBytes(sets).size() << " bytes\n";
+        << " drawn from " << summary.fontName << " (" << fontPath << "), " << FontFileSize(sets)
+        << " bytes\n";
     if (summary.missingCharacters > 0)
         out << "the font lacks " << summary.missingCharacters
             << " of the characters; they are left empty\n";

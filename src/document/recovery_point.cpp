@@ -50,7 +50,7 @@ public:
     void u8(uint8_t v) { bytes_.push_back(v); }
     void u32(uint32_t v) { number(v, 4); }
     void u64(uint64_t v) { number(v, 8); }
-    void pixels(const std::vector<uint16_t>& words) {
+    void pixels(const PixelWords& words) {
         const size_t at = bytes_.size();
         bytes_.resize(at + words.size() * 2);
         uint8_t* out = bytes_.data() + at;

@@ -49,7 +49,7 @@ uint64_t differingWords(const uint8_t* a, size_t wa, size_t ha, const uint8_t* b
 const uint8_t* wordsOf(const TCharacter& c, std::vector<uint16_t>& padded) {
     if (c.Pixels.size() >= pixelCount(c))
         return reinterpret_cast<const uint8_t*>(c.Pixels.data());
-    padded = c.Pixels;
+    padded.assign(c.Pixels.begin(), c.Pixels.end());
     padded.resize(pixelCount(c), 0);
     return reinterpret_cast<const uint8_t*>(padded.data());
 }

@@ -6,20 +6,23 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace glyvern {
 
 namespace {
 
-// Reads straight into the glyph's buffer; a read cut short by the end of the data leaves the
-// rest of the buffer 0.
+// Reads straight into the glyph's buffer, which is not zeroed first: a read cut short by the
+// end of the data zeroes the rest itself.
 template <class Source> void readPixels(Source& source, TCharacter& c) {
     const size_t count = pixelCount(c);
     if (count == 0)
         return;
-    c.Pixels.resize(count);
+    c.Pixels = unsetWords(count);
     auto* bytes = reinterpret_cast<uint8_t*>(c.Pixels.data());
-    source.read(bytes, count * 2);
+    const size_t got = source.read(bytes, count * 2);
+    if (got < count * 2)
+        std::memset(bytes + got, 0, count * 2 - got);
     if constexpr (std::endian::native != std::endian::little) {
         for (size_t i = 0; i < count; ++i)
             c.Pixels[i] = le::get16(bytes + 2 * i);
@@ -121,6 +124,67 @@ template <class Sink> void writeSets(Sink& sink, const TFontSets& sets) {
     }
 }
 
+// The file's bytes as blocks in file order, the pixels straight from the glyphs' buffers, for a
+// writer that takes them all at once. Little-endian hosts only: the words are written as held.
+class FileBlocks {
+public:
+    explicit FileBlocks(const TFontSets& sets) {
+        static const TCharacterSet empty;
+        heads_.resize(SetCount * SetHeadBytes);
+        blocks_.reserve(SetCount * (1 + 2 * size_t{CharacterCount}));
+        for (int s = 0; s < SetCount; ++s) {
+            const TCharacterSet& set = sets[s] ? *sets[s] : empty;
+            uint8_t* head = heads_.data() + s * SetHeadBytes;
+            *head = set.Header;
+            add(head++, 1);
+            for (const TCharacter& c : set.Characters) {
+                head[0] = c.Width;
+                head[1] = c.Height;
+                head[2] = c.Extra;
+                add(head, 3);
+                head += 3;
+                addPixels(c);
+            }
+        }
+    }
+    const WriteBlock* data() const { return blocks_.data(); }
+    size_t size() const { return blocks_.size(); }
+
+private:
+    static constexpr size_t SetHeadBytes = 1 + 3 * size_t{CharacterCount};
+
+    // Blocks that follow each other in memory (the heads of glyphs without pixels) are one.
+    void add(const void* data, size_t size) {
+        if (size == 0)
+            return;
+        if (!blocks_.empty()) {
+            WriteBlock& last = blocks_.back();
+            if (static_cast<const uint8_t*>(last.data) + last.size == data) {
+                last.size += size;
+                return;
+            }
+        }
+        blocks_.push_back({data, size});
+    }
+
+    // A glyph always holds its Width × Height words; should one not, its block still keeps
+    // its size so the glyphs after it stay in place.
+    void addPixels(const TCharacter& c) {
+        static const uint16_t zeros[16384] = {};
+        const size_t count = pixelCount(c);
+        const size_t held = std::min(count, c.Pixels.size());
+        add(c.Pixels.data(), held * 2);
+        for (size_t left = count - held; left > 0;) {
+            const size_t n = std::min(left, std::size(zeros));
+            blocks_.push_back({zeros, n * 2});
+            left -= n;
+        }
+    }
+
+    std::vector<uint8_t> heads_; // every set's leading byte and glyph heads, in file order
+    std::vector<WriteBlock> blocks_;
+};
+
 // Templated on the source so that a file, the common case, is read without a virtual call
 // per field.
 template <class Source> void readSets(Source& source, TFontSets& sets) {
@@ -140,7 +204,12 @@ void ReadFontData(ByteSource& source, TFontSets& sets) {
 
 FontFileExtent ReadFontFile(const std::string& path, TFontSets& sets) {
     FileSource source(path);
-    readSets(source, sets);
+    {
+        // The glyphs' buffers from one block the size of the file, filled by reads straight
+        // into them.
+        const PixelFill fill(source.size());
+        readSets(source, sets);
+    }
     return MeasureFontFile(sets, source.size());
 }
 
@@ -148,12 +217,15 @@ FontFileExtent ReadFontLayout(const std::string& path, TFontSets& sets, int pixe
                               uint64_t& fileSize) {
     FileSource source(path);
     TFontSets fresh;
-    for (int s = 0; s < SetCount; ++s) {
-        fresh[s] = std::make_unique<TCharacterSet>();
-        if (s == pixelSet)
-            readSet(source, *fresh[s]);
-        else
-            readSetLayout(source, *fresh[s]);
+    {
+        const PixelFill fill(pixelSet >= 0 ? source.size() : 0);
+        for (int s = 0; s < SetCount; ++s) {
+            fresh[s] = std::make_unique<TCharacterSet>();
+            if (s == pixelSet)
+                readSet(source, *fresh[s]);
+            else
+                readSetLayout(source, *fresh[s]);
+        }
     }
     fileSize = source.size();
     sets = std::move(fresh);
@@ -162,7 +234,12 @@ FontFileExtent ReadFontLayout(const std::string& path, TFontSets& sets, int pixe
 
 void WriteFontFile(const std::string& path, const TFontSets& sets) {
     SafeFileWriter writer(path);
-    writeSets(writer, sets);
+    if constexpr (std::endian::native == std::endian::little) {
+        const FileBlocks blocks(sets);
+        writer.write(blocks.data(), blocks.size());
+    } else {
+        writeSets(writer, sets);
+    }
     writer.commit();
 }
 

@@ -13,7 +13,7 @@ void TCharacterSet::FreeCharacter(uint8_t index) {
         return;
     TCharacter& c = Characters[index];
     // swap with an empty vector so the memory is really returned, not just the size cleared
-    std::vector<uint16_t>().swap(c.Pixels);
+    PixelWords().swap(c.Pixels);
     c.Width = 0;
     c.Height = 0;
     c.Extra = 0;

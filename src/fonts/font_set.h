@@ -1,9 +1,10 @@
 #pragma once
 
+#include "fonts/pixel_words.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace glyvern {
 
@@ -17,7 +18,7 @@ struct TCharacter {
     uint8_t Width = 0;
     uint8_t Height = 0;
     uint8_t Extra = 0; // the file's third glyph byte, carried unchanged
-    std::vector<uint16_t> Pixels;
+    PixelWords Pixels;
 };
 
 // The pixel count a glyph's buffer must hold: Width × Height, computed in full.

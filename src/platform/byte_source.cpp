@@ -44,8 +44,8 @@ size_t FileSource::readSlow(void* dst, size_t n) {
             continue;
         }
         const size_t wanted = n - done;
-        if (wanted >= buffer_.size()) {
-            const size_t got = fill(out + done, wanted);
+        if (wanted >= DirectRead) {
+            const size_t got = fillAndLookAhead(out + done, wanted);
             if (got == 0)
                 break;
             done += got;

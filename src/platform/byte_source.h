@@ -30,9 +30,11 @@ private:
 };
 
 // A regular file opened read-only, read through a fixed-size buffer; large reads go straight
-// to the destination. Throws FileOpenError when the file cannot be opened (missing, no
-// rights) or is not a regular file (a folder, a FIFO, a device: refused without waiting), and
-// FileReadError when the system fails a read.
+// to the destination, and take the few bytes after them into the buffer in the same system call,
+// so that a reader of small heads each before a large block makes one call per block. Throws
+// FileOpenError when the file cannot be opened (missing, no rights) or is not a regular file (a
+// folder, a FIFO, a device: refused without waiting), and FileReadError when the system fails a
+// read.
 class FileSource final : public ByteSource {
 public:
     explicit FileSource(const std::string& path);
@@ -58,9 +60,16 @@ public:
 
 private:
     static constexpr size_t BufferSize = 64 * 1024;
+    // Reads of this many bytes or more go straight to the destination.
+    static constexpr size_t DirectRead = 16 * 1024;
+    // What a direct read takes beyond its end: a font set's leading byte and a glyph's head.
+    static constexpr size_t LookAhead = 4;
 
     // The system's side, one implementation per system.
     size_t fill(void* dst, size_t n);
+    // As fill(), into dst, and up to LookAhead bytes after them into the (empty) buffer, which
+    // it sets begin_ and end_ for; returns the bytes dst got.
+    size_t fillAndLookAhead(void* dst, size_t n);
     uint64_t position() const;
     void moveForward(uint64_t n);
     size_t readSlow(void* dst, size_t n);

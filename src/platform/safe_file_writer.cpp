@@ -57,6 +57,13 @@ void SafeFileWriter::write(const void* data, size_t size) {
     used_ += size;
 }
 
+void SafeFileWriter::write(const WriteBlock* blocks, size_t count) {
+    if (handle_ == -1)
+        throw FileWriteError(path_, closedFileError());
+    flushBuffer();
+    writeAll(blocks, count);
+}
+
 void SafeFileWriter::finish() {
     if (finished_)
         return;

@@ -24,6 +24,12 @@ namespace glyvern {
 // rights, the target is a folder, a FIFO or a device); write() and commit() throw
 // FileWriteError with the system's reason (disk full, quota, I/O error), or, writing in place,
 // FileIncompleteError.
+// Bytes somewhere in memory, one of many written one after another.
+struct WriteBlock {
+    const void* data;
+    size_t size;
+};
+
 class SafeFileWriter {
 public:
     enum class Fallback { InPlace, None };
@@ -35,6 +41,10 @@ public:
 
     // The bytes are copied or written before it returns.
     void write(const void* data, size_t size);
+    // The blocks' bytes one after another, as a write() of each would give, but handed to the
+    // system many blocks at a time and without a copy: thousands of small and large blocks go
+    // out in a few calls. Written before it returns.
+    void write(const WriteBlock* blocks, size_t count);
     // Flushes the bytes to disk and closes the file without replacing the target yet, so that
     // several files can be made ready before any of them is replaced. Frees the buffer.
     void finish();
@@ -49,6 +59,7 @@ private:
     void openInPlace();
     void flushBuffer();
     void writeAll(const uint8_t* data, size_t size);
+    void writeAll(const WriteBlock* blocks, size_t count);
     void flushAndClose();   // in place, cut the old tail first
     void replaceTarget();   // the temporary over the target, in one step
     void closeQuietly();    // for a failure or an abandoned save

@@ -62,7 +62,7 @@ const std::vector<uint16_t> GlyphWords = {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x8421
 std::vector<uint8_t> glyphFont() {
     TFontSets sets = test::setsFromBytes(test::randomFontFile(17, 7));
     TCharacter& c = sets[GlyphSet]->Characters[GlyphCode - FirstCharCode];
-    c = TCharacter{4, 3, 0, GlyphWords};
+    c = TCharacter{4, 3, 0, PixelWords(GlyphWords.begin(), GlyphWords.end())};
     return FontFileBytes(sets);
 }
 
@@ -123,7 +123,8 @@ TEST_P(GlyphPicture, ExportWritesTheFormatAndImportTakesItBack) {
     const test::ProgramResult in = runCli(args, dir.path());
     ASSERT_EQ(in.status, 0) << in.err;
     TFontSets back = test::setsFromBytes(font);
-    back[GlyphSet]->Characters[GlyphCode - FirstCharCode].Pixels = expected;
+    back[GlyphSet]->Characters[GlyphCode - FirstCharCode].Pixels.assign(expected.begin(),
+                                                                        expected.end());
     EXPECT_EQ(test::readBytes(dir.file("o.mul")), FontFileBytes(back));
     EXPECT_EQ(test::readBytes(dir.file("f.mul")), font);
 }

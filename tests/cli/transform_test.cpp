@@ -26,7 +26,7 @@ TCharacter glyph(uint8_t width, uint8_t height, uint8_t extra, std::vector<uint1
     g.Width = width;
     g.Height = height;
     g.Extra = extra;
-    g.Pixels = std::move(pixels);
+    g.Pixels.assign(pixels.begin(), pixels.end());
     return g;
 }
 

@@ -36,7 +36,8 @@ TCharacter randomGlyph(std::mt19937& rng, int maxSide) {
     c.Extra = static_cast<uint8_t>(rng());
     if (c.Width == 0 || c.Height == 0)
         c.Width = c.Height = 0;
-    c.Pixels = test::randomPixels(rng, pixelCount(c));
+    const std::vector<uint16_t> pixels = test::randomPixels(rng, pixelCount(c));
+    c.Pixels.assign(pixels.begin(), pixels.end());
     return c;
 }
 
@@ -198,7 +199,7 @@ TEST_F(DocumentTest, TheHistoryDropsItsOldestStepsBeyondItsMemory) {
     document.load(writeFont("Fonts.mul", original));
     auto step = [&](int n) {
         GlyphChange change;
-        change.replace(0, n, TCharacter{10, 10, 0, std::vector<uint16_t>(100, 0x1234)});
+        change.replace(0, n, TCharacter{10, 10, 0, PixelWords(100, 0x1234)});
         document.change(std::move(change), QStringLiteral("step %1").arg(n));
     };
     step(0);
@@ -216,7 +217,7 @@ TEST_F(DocumentTest, TheHistoryDropsItsOldestStepsBeyondItsMemory) {
     EXPECT_TRUE(document.modified());
     TFontSets expected = test::setsFromBytes(original);
     for (int n = 0; n < 5; ++n) // steps 0 to 4 can no longer be undone
-        expected[0]->Characters[n] = TCharacter{10, 10, 0, std::vector<uint16_t>(100, 0x1234)};
+        expected[0]->Characters[n] = TCharacter{10, 10, 0, PixelWords(100, 0x1234)};
     EXPECT_EQ(bytes(), FontFileBytes(expected));
     while (document.undoStack().canRedo())
         document.undoStack().redo();

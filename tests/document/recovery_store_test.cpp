@@ -39,7 +39,8 @@ TCharacter glyphOf(uint8_t width, uint8_t height, uint32_t seed) {
     c.Width = width;
     c.Height = height;
     c.Extra = static_cast<uint8_t>(seed);
-    c.Pixels = test::randomPixels(rng, pixelCount(c));
+    const std::vector<uint16_t> pixels = test::randomPixels(rng, pixelCount(c));
+    c.Pixels.assign(pixels.begin(), pixels.end());
     return c;
 }
 

@@ -86,12 +86,12 @@ TCharacter glyphOf(const Picture& p) {
     g.Width = static_cast<uint8_t>(p.width);
     g.Height = static_cast<uint8_t>(p.height);
     g.Extra = static_cast<uint8_t>(p.extra);
-    g.Pixels = p.words;
+    g.Pixels.assign(p.words.begin(), p.words.end());
     return g;
 }
 
 Picture pictureOf(const TCharacter& g) {
-    return {g.Width, g.Height, g.Extra, g.Pixels};
+    return {g.Width, g.Height, g.Extra, {g.Pixels.begin(), g.Pixels.end()}};
 }
 
 struct DrawingCase {

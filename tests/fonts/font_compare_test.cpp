@@ -31,7 +31,7 @@ TCharacter glyph(uint8_t width, uint8_t height, std::vector<uint16_t> pixels) {
     TCharacter c;
     c.Width = width;
     c.Height = height;
-    c.Pixels = std::move(pixels);
+    c.Pixels.assign(pixels.begin(), pixels.end());
     return c;
 }
 

@@ -12,6 +12,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace glyvern {
 namespace {
 
@@ -58,6 +61,41 @@ std::vector<uint8_t> fileWithLargestGlyphs() {
     return file.bytes();
 }
 
+// Glyphs with no pixels for one side 0 (0 × 200, 200 × 0) between 255 × 255 ones, and glyphs
+// of the size read straight into the glyph (128 × 64, 16,384 bytes) and just under (63 × 130).
+// 5.5 MB: files cut in its first part are read as small files are, the others as large ones.
+std::vector<uint8_t> fileWithEdgeSizes() {
+    std::mt19937 rng(31);
+    FontFileBuilder file;
+    const std::pair<int, int> sides[] = {{0, 200},   {255, 255}, {200, 0},  {255, 255},
+                                         {128, 64},  {63, 130},  {1, 1},    {0, 0},
+                                         {255, 255}, {3, 2},     {255, 255}};
+    for (int s = 0; s < SetCount; ++s) {
+        file.header(static_cast<uint8_t>(s));
+        for (int i = 0; i < CharacterCount; ++i) {
+            const auto [w, h] = i < 11 ? sides[i] : std::pair<int, int>{i % 5, i % 3};
+            file.glyph(static_cast<uint8_t>(w), static_cast<uint8_t>(h), static_cast<uint8_t>(i),
+                       test::randomPixels(rng, size_t(w) * h));
+        }
+    }
+    return file.bytes();
+}
+
+// One whole set of the largest glyphs, 224 × 255 × 255, then nine sets of heads only.
+std::vector<uint8_t> fileWithALargestSet() {
+    std::mt19937 rng(41);
+    FontFileBuilder file;
+    file.header(0x5A);
+    for (int i = 0; i < CharacterCount; ++i)
+        file.glyph(255, 255, static_cast<uint8_t>(i), test::randomPixels(rng, 255 * 255));
+    for (int s = 1; s < SetCount; ++s) {
+        file.header(static_cast<uint8_t>(s));
+        for (int i = 0; i < CharacterCount; ++i)
+            file.emptyGlyph(static_cast<uint8_t>(i));
+    }
+    return file.bytes();
+}
+
 struct RoundTripCase {
     const char* name;
     std::vector<uint8_t> (*make)();
@@ -75,12 +113,15 @@ TEST_P(FontFileRoundTrip, LoadAndSaveReproducesEveryByte) {
     EXPECT_EQ(loadAndSave(dir, original), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FontFileRoundTrip,
-                         testing::Values(RoundTripCase{"Random",
-                                                       [] { return test::randomFontFile(7, 40); }},
-                                         RoundTripCase{"LargestGlyphs", fileWithLargestGlyphs},
-                                         RoundTripCase{"HeadsOnly", test::headsOnlyFontFile}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, FontFileRoundTrip,
+    testing::Values(RoundTripCase{"Random", [] { return test::randomFontFile(7, 40); }},
+                    RoundTripCase{"LargestGlyphs", fileWithLargestGlyphs},
+                    RoundTripCase{"HeadsOnly", test::headsOnlyFontFile},
+                    RoundTripCase{"EdgeSizes", fileWithEdgeSizes},
+                    RoundTripCase{"LargestSet", fileWithALargestSet},
+                    RoundTripCase{"Uniform100", [] { return test::uniformFontFile(9, 100); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FontFileRead, FieldsLandInTheirPlaces) {
     FontFileBuilder file;
@@ -128,6 +169,101 @@ TEST(FontFileRead, FileCutInsidePixelsKeepsTheCutGlyphsSize) {
         EXPECT_EQ(pixelCount(sets[0]->Characters[i]), 0u) << i;
     for (int s = 1; s < SetCount; ++s)
         EXPECT_EQ(sets[s]->Header, 0);
+}
+
+// A file cut anywhere loads as what it holds with zeros for what is missing: a save of it writes
+// the bytes it held, then zeros to the size its sets need. The cuts fall where the reader works
+// differently: inside a large glyph read straight into its buffer (at an odd byte too), just
+// after one (inside the few bytes read along with it), inside a small glyph read through the
+// buffer, and in heads.
+struct CutCase {
+    const char* name;
+    size_t (*cut)(const std::vector<uint8_t>& whole); // the bytes kept
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Where glyph index of set 0 of fileWithEdgeSizes() begins: 1 + the blocks before it.
+size_t glyphStart(const std::vector<uint8_t>& whole, int index) {
+    size_t at = 1;
+    for (int i = 0; i < index; ++i)
+        at += 3 + size_t{whole[at]} * whole[at + 1] * 2;
+    return at;
+}
+
+class FontFileCut : public testing::TestWithParam<CutCase> {};
+
+TEST_P(FontFileCut, LoadsWhatItHoldsAndSavesItWithZerosAfter) {
+    const std::vector<uint8_t> whole = fileWithEdgeSizes();
+    const size_t kept = GetParam().cut(whole);
+    ASSERT_LT(kept, whole.size());
+    const std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(kept));
+    TempDir dir;
+    test::writeBytes(dir.file("cut.mul"), cut);
+    TFontSets sets;
+    const FontFileExtent extent = ReadFontFile(dir.file("cut.mul"), sets);
+    expectConsistent(sets);
+    WriteFontFile(dir.file("saved.mul"), sets);
+    const std::vector<uint8_t> saved = test::readBytes(dir.file("saved.mul"));
+
+    EXPECT_EQ(saved.size(), extent.setsSize);
+    ASSERT_GE(saved.size(), cut.size());
+    EXPECT_TRUE(std::equal(cut.begin(), cut.end(), saved.begin()));
+    const auto firstNonZero = std::find_if(saved.begin() + static_cast<long>(cut.size()),
+                                           saved.end(), [](uint8_t b) { return b != 0; });
+    EXPECT_EQ(firstNonZero, saved.end())
+        << "byte " << (firstNonZero - saved.begin()) << " after the cut is not zero";
+    // The same as from the bytes in memory, read without the file's block reads.
+    EXPECT_EQ(FontFileBytes(sets), FontFileBytes(test::setsFromBytes(cut)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, FontFileCut,
+    testing::Values(
+        CutCase{"InsideALargeGlyph", [](const auto& w) { return glyphStart(w, 1) + 3 + 70000; }},
+        CutCase{"AtAnOddByteOfALargeGlyph",
+                [](const auto& w) { return glyphStart(w, 3) + 3 + 130049; }},
+        CutCase{"AfterALargeGlyphsPixels", [](const auto& w) { return glyphStart(w, 2); }},
+        CutCase{"InsideTheHeadAfterALargeGlyph",
+                [](const auto& w) { return glyphStart(w, 2) + 1; }},
+        CutCase{"InsideTheHeadAfterALargeGlyphLater",
+                [](const auto& w) { return glyphStart(w, 4) + 2; }},
+        CutCase{"InsideAGlyphJustUnderTheDirectSize",
+                [](const auto& w) { return glyphStart(w, 5) + 3 + 9000; }},
+        CutCase{"InsideASmallGlyph", [](const auto& w) { return glyphStart(w, 9) + 3 + 5; }},
+        CutCase{"InsideALargeGlyphOfTheLastSet", [](const auto& w) { return w.size() - 300000; }},
+        CutCase{"LastByteMissing", [](const auto& w) { return w.size() - 1; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The glyphs' buffers of a file share one block of memory; each is still a buffer of its own:
+// moved out, copied, grown and freed in any order and on another thread, the rest unharmed.
+TEST(FontFileRead, GlyphsReadFromAFileOutliveTheirSetsAndChangeAsAnyOther) {
+    TempDir dir;
+    const std::vector<uint8_t> bytes = fileWithALargestSet();
+    test::writeBytes(dir.file("f.mul"), bytes);
+    const TFontSets expected = test::setsFromBytes(bytes);
+    const PixelWords& glyph5 = expected[0]->Characters[5].Pixels;
+
+    TFontSets sets;
+    ReadFontFile(dir.file("f.mul"), sets);
+    PixelWords moved = std::move(sets[0]->Characters[5].Pixels);
+    const TCharacter copied = sets[0]->Characters[6];
+    sets[0]->Characters[7].Pixels[100] ^= 0x7FFF;         // changed where it lies
+    sets[0]->Characters[8].Pixels.resize(100000, 0x1234); // moved to a buffer of its own
+    TFontSets again;
+    ReadFontFile(dir.file("f.mul"), again);
+    std::thread([&] { sets = {}; }).join();
+
+    EXPECT_EQ(moved, glyph5);
+    EXPECT_EQ(copied.Pixels, expected[0]->Characters[6].Pixels);
+    moved.resize(moved.size() + 1, 7);
+    EXPECT_TRUE(std::equal(glyph5.begin(), glyph5.end(), moved.begin()));
+    EXPECT_EQ(moved.back(), 7);
+    EXPECT_EQ(FontFileBytes(again), bytes);
+    again = {};
+    EXPECT_EQ(moved.size(), glyph5.size() + 1);
 }
 
 TEST(FontFileRead, FileCutBetweenWidthAndHeightLeavesHeightZero) {
@@ -330,6 +466,43 @@ TEST(FontFileWrite, SaveThatFailsPartWayLeavesTheOldFileWhole) {
     EXPECT_EQ(error, "Cannot write file " + path + ": File too large");
     EXPECT_EQ(test::readBytes(path), old);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Fonts.mul"});
+}
+
+// The file's blocks go to the system a thousand at a time; the disk fills at its first bytes,
+// inside a large glyph's pixels, halfway (in a later call) and one byte short of the end. A
+// limit of the whole size is no fault.
+TEST(FontFileWrite, SaveCutShortAnywhereLeavesTheOldFileWhole) {
+    SKIP_ON_WINDOWS("a file-size limit stands in for the full disk");
+    const TFontSets sets = test::setsFromBytes(fileWithEdgeSizes());
+    const std::vector<uint8_t> bytes = FontFileBytes(sets);
+    const long limits[] = {2, 600, static_cast<long>(glyphStart(bytes, 1)) + 50000,
+                           static_cast<long>(bytes.size() / 2),
+                           static_cast<long>(bytes.size()) - 1};
+    for (const long limit : limits) {
+        TempDir dir;
+        const std::string path = dir.file("Fonts.mul");
+        const std::vector<uint8_t> old = test::randomFontFile(23, 10);
+        test::writeBytes(path, old);
+        const std::string error = test::runWithFileSizeLimit(limit, [&] {
+            try {
+                WriteFontFile(path, sets);
+                return std::string("saved");
+            } catch (const std::exception& e) {
+                return std::string(e.what());
+            }
+        });
+        EXPECT_EQ(error, "Cannot write file " + path + ": File too large") << limit;
+        EXPECT_EQ(test::readBytes(path), old) << limit;
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"Fonts.mul"}) << limit;
+    }
+    TempDir dir;
+    const std::string path = dir.file("Fonts.mul");
+    const std::string result = test::runWithFileSizeLimit(static_cast<long>(bytes.size()), [&] {
+        WriteFontFile(path, sets);
+        return std::string("saved");
+    });
+    EXPECT_EQ(result, "saved");
+    EXPECT_EQ(test::readBytes(path), bytes);
 }
 
 #ifndef _WIN32 // Windows has attributes instead: see the Windows file tests

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, GlyphRoundTrip, testing::ValuesIn(roundTripSides
 TEST(GlyphRoundTrip, ThroughAFileOnDisk) {
     TCharacterSet set;
     test::fillGlyph(set, 0, 255, 255, 9, 77);
-    const std::vector<uint16_t> pixels = set.Characters[0].Pixels;
+    const PixelWords pixels = set.Characters[0].Pixels;
     test::TempDir dir;
     const std::string path = dir.file("glyph.bmp");
     {

@@ -18,7 +18,8 @@ TCharacter makeGlyph(uint8_t width, uint8_t height, uint8_t extra, uint32_t seed
     c.Width = width;
     c.Height = height;
     c.Extra = extra;
-    c.Pixels = test::randomPixels(rng, pixelCount(c));
+    const std::vector<uint16_t> pixels = test::randomPixels(rng, pixelCount(c));
+    c.Pixels.assign(pixels.begin(), pixels.end());
     return c;
 }
 

@@ -58,6 +58,47 @@ TEST(SafeFileWriter, ReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.bin"});
 }
 
+// Blocks as a font file's are: thousands of them, more than one system call takes, empty ones
+// among them, tiny heads and large pixel runs, with plain writes before and after that the
+// writer holds in its buffer until the blocks go.
+std::vector<WriteBlock> blocksOf(const std::vector<uint8_t>& bytes, uint32_t seed) {
+    std::mt19937 rng(seed);
+    const size_t sizes[] = {0, 1, 3, 7, 512};
+    std::vector<WriteBlock> blocks;
+    for (size_t at = 0; at < bytes.size();) {
+        const uint32_t pick = rng() % 512;
+        const size_t size = pick == 0        ? 2 << 20
+                            : pick % 32 == 1 ? 130050
+                                             : sizes[rng() % std::size(sizes)];
+        const size_t n = std::min(size, bytes.size() - at);
+        blocks.push_back({bytes.data() + at, n});
+        at += n;
+    }
+    return blocks;
+}
+
+TEST(SafeFileWriter, BlocksAreWrittenInOrderBetweenPlainWrites) {
+    TempDir dir;
+    const std::string path = dir.file("out.bin");
+    const std::vector<uint8_t> middle = noise(24 << 20, 6);
+    const std::vector<WriteBlock> blocks = blocksOf(middle, 7);
+    ASSERT_GT(blocks.size(), 1024u); // more than one system call takes
+    {
+        SafeFileWriter writer(path);
+        writer.write("ab", 2);
+        writer.write(blocks.data(), blocks.size());
+        writer.write("c", 1);
+        const WriteBlock none[] = {{nullptr, 0}, {"", 0}};
+        writer.write(none, std::size(none));
+        writer.commit();
+    }
+    std::vector<uint8_t> expected = {'a', 'b'};
+    expected.insert(expected.end(), middle.begin(), middle.end());
+    expected.push_back('c');
+    EXPECT_EQ(test::readBytes(path), expected);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.bin"});
+}
+
 TEST(SafeFileWriter, WithoutCommitTheOldFileStaysAndTheTemporaryGoes) {
     TempDir dir;
     const std::string path = dir.file("out.bin");
@@ -101,6 +142,33 @@ TEST(SafeFileWriter, DiskFullReportsTheFileAndReasonAndKeepsTheOldFile) {
     EXPECT_EQ(error, "Cannot write file " + path + ": File too large");
     EXPECT_EQ(test::readBytes(path), old);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.bin"});
+}
+
+// The limit falls inside a system call of many blocks: before its first, inside a large block,
+// and one byte short of the end.
+TEST(SafeFileWriter, BlocksCutShortByTheDiskKeepTheOldFile) {
+    SKIP_ON_WINDOWS("a file-size limit stands in for the full disk");
+    const std::vector<uint8_t> bytes = noise(8 << 20, 8);
+    const std::vector<WriteBlock> blocks = blocksOf(bytes, 9);
+    for (const long limit : {4096L, 3L << 20, static_cast<long>(bytes.size()) - 1}) {
+        TempDir dir;
+        const std::string path = dir.file("out.bin");
+        const std::vector<uint8_t> old = noise(1000, 10);
+        test::writeBytes(path, old);
+        const std::string error = test::runWithFileSizeLimit(limit, [&] {
+            try {
+                SafeFileWriter writer(path);
+                writer.write(blocks.data(), blocks.size());
+                writer.commit();
+                return std::string("saved");
+            } catch (const FileWriteError& e) {
+                return std::string(e.what());
+            }
+        });
+        EXPECT_EQ(error, "Cannot write file " + path + ": File too large") << limit;
+        EXPECT_EQ(test::readBytes(path), old) << limit;
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.bin"}) << limit;
+    }
 }
 
 TEST(SafeFileWriter, UncreatableNamesGiveTheCreateMessage) {

@@ -81,7 +81,8 @@ void fillGlyph(TCharacterSet& set, int index, uint8_t width, uint8_t height, uin
     c.Width = width;
     c.Height = height;
     c.Extra = extra;
-    c.Pixels = randomPixels(rng, static_cast<size_t>(width) * height);
+    const std::vector<uint16_t> pixels = randomPixels(rng, static_cast<size_t>(width) * height);
+    c.Pixels.assign(pixels.begin(), pixels.end());
 }
 
 } // namespace glyvern::test

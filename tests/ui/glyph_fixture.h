@@ -41,7 +41,7 @@ inline void setGlyph(TCharacter& glyph, int width, int height,
                      const std::vector<uint16_t>& pixels) {
     glyph.Width = static_cast<uint8_t>(width);
     glyph.Height = static_cast<uint8_t>(height);
-    glyph.Pixels = pixels;
+    glyph.Pixels.assign(pixels.begin(), pixels.end());
 }
 
 class GlyphGridTest : public MainFormTest {

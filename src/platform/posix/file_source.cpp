@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace glyvern {
@@ -63,6 +64,29 @@ size_t FileSource::fill(void* dst, size_t n) {
         const ssize_t got = ::read(descriptor(handle_), dst, n);
         if (got > 0)
             return static_cast<size_t>(got);
+        if (got == 0) {
+            atEnd_ = true;
+            return 0;
+        }
+        if (errno != EINTR)
+            throw FileReadError(path_, errno);
+    }
+}
+
+size_t FileSource::fillAndLookAhead(void* dst, size_t n) {
+    if (atEnd_)
+        return 0;
+    iovec parts[2] = {{dst, n}, {buffer_.data(), LookAhead}};
+    for (;;) {
+        const ssize_t got = ::readv(descriptor(handle_), parts, 2);
+        if (got > 0) {
+            const auto all = static_cast<size_t>(got);
+            if (all <= n)
+                return all;
+            begin_ = 0;
+            end_ = all - n;
+            return n;
+        }
         if (got == 0) {
             atEnd_ = true;
             return 0;

@@ -4,12 +4,14 @@
 #include "platform/errors.h"
 #include "platform/save_interrupt.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace glyvern {
@@ -158,6 +160,47 @@ void SafeFileWriter::writeAll(const uint8_t* data, size_t size) {
         data += done;
         size -= static_cast<size_t>(done);
         written_ += static_cast<uint64_t>(done);
+    }
+}
+
+void SafeFileWriter::writeAll(const WriteBlock* blocks, size_t count) {
+    // IOV_MAX (1024 on Linux) blocks and about 1 MiB a call: calls of hundreds of megabytes
+    // were measured a third slower than calls of one. A short write goes on from the byte it
+    // ended at.
+    constexpr size_t Batch = 1024;
+    constexpr size_t BatchBytes = size_t{1} << 20;
+    iovec parts[Batch];
+    size_t next = 0;   // the first block not yet wholly written
+    size_t offset = 0; // what of it is
+    while (next < count) {
+        size_t n = 0;
+        size_t bytes = 0;
+        for (size_t b = next; b < count && n < Batch && bytes < BatchBytes; ++b) {
+            const size_t skip = b == next ? offset : 0;
+            const size_t size = std::min(blocks[b].size - skip, BatchBytes - bytes);
+            if (size > 0)
+                parts[n++] = {static_cast<char*>(const_cast<void*>(blocks[b].data)) + skip, size};
+            bytes += size;
+        }
+        if (n == 0)
+            return; // only empty blocks were left
+        const ssize_t done = ::writev(descriptor(), parts, static_cast<int>(n));
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        if (done == 0)
+            fail(ENOSPC);
+        written_ += static_cast<uint64_t>(done);
+        // Past what was written: whole blocks (empty ones too), then part of one.
+        auto left = static_cast<size_t>(done);
+        while (next < count && left >= blocks[next].size - offset) {
+            left -= blocks[next].size - offset;
+            ++next;
+            offset = 0;
+        }
+        offset += left;
     }
 }
 

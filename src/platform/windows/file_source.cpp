@@ -67,4 +67,10 @@ size_t FileSource::fill(void* dst, size_t n) {
     return got;
 }
 
+// Windows reads into one destination per call (ReadFileScatter wants whole pages of unbuffered
+// files); the bytes after a direct read come with the next buffered one.
+size_t FileSource::fillAndLookAhead(void* dst, size_t n) {
+    return fill(dst, n);
+}
+
 } // namespace glyvern

@@ -153,6 +153,13 @@ void SafeFileWriter::writeAll(const uint8_t* data, size_t size) {
     }
 }
 
+// No gathering write for ordinary files on Windows (WriteFileGather wants whole pages of an
+// unbuffered file): small blocks are gathered in the buffer, large ones written as they are.
+void SafeFileWriter::writeAll(const WriteBlock* blocks, size_t count) {
+    for (size_t b = 0; b < count; ++b)
+        write(blocks[b].data, blocks[b].size);
+}
+
 void SafeFileWriter::flushAndClose() {
     // Written in place over a longer old file, the old tail must go.
     if (inPlace_) {

@@ -159,7 +159,7 @@ TEST_F(LetterEditorTest, AllSetsWithAHueShiftRecoloursEverySetInOneStep) {
     // Red turns green; white and the grey-blue 0x0123 keep or turn by hue alone.
     const TFontSets& sets = form.Sets;
     for (int s = 0; s < SetCount; ++s) {
-        const std::vector<uint16_t>& a = sets[s]->Characters[IndexOfA].Pixels;
+        const PixelWords& a = sets[s]->Characters[IndexOfA].Pixels;
         EXPECT_EQ(a, (std::vector<uint16_t>{0, White, Green, 0x8000 | Green, 0, White})) << s;
     }
     form.Document.undoStack().undo();

@@ -245,7 +245,7 @@ TEST(RenderFontSizeBox, StepsThroughAndAcceptsOnlyTheOfferedSizes) {
 TEST(RenderFontPreview, ShowsTheSetInTheGridsLayoutAndTheSampleLine) {
     TCharacterSet set;
     set.Characters['A' - 32] = TCharacter{3, 2, 0, {0x7C00, 0, 0x7C00, 0x7C00, 0x7C00, 0x7C00}};
-    set.Characters['B' - 32] = TCharacter{2, 4, 0, std::vector<uint16_t>(8, 0x001F)};
+    set.Characters['B' - 32] = TCharacter{2, 4, 0, PixelWords(8, 0x001F)};
     const QImage grid = TfrmRenderFont::setPicture(set);
     // Cells of the widest by the tallest glyph with a pixel of room on each side.
     EXPECT_EQ(grid.size(), QSize(16 * 5, 14 * 6));

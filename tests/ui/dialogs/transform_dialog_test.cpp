@@ -43,7 +43,7 @@ TCharacter glyph(int width, int height, std::vector<uint16_t> pixels) {
     g.Width = static_cast<uint8_t>(width);
     g.Height = static_cast<uint8_t>(height);
     g.Extra = 7;
-    g.Pixels = std::move(pixels);
+    g.Pixels.assign(pixels.begin(), pixels.end());
     return g;
 }
 

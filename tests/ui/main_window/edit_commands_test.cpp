@@ -27,7 +27,7 @@ struct Glyph {
     int width = 0;
     int height = 0;
     int extra = 0;
-    std::vector<uint16_t> pixels;
+    PixelWords pixels;
     friend bool operator==(const Glyph&, const Glyph&) = default;
 };
 
@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
                       image.fill(0x0000FF);
                       return image;
                   },
-                  A, Glyph{255, 1, 0, std::vector<uint16_t>(255, 0x001F)}}),
+                  A, Glyph{255, 1, 0, PixelWords(255, 0x001F)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditCommandsTest, PasteOfAPictureTooLargeShowsLoadBmpsMessageAndChangesNothing) {

@@ -68,7 +68,7 @@ protected:
     // The window's visible state as the commands may change it.
     struct State {
         uint8_t width, height, extra;
-        std::vector<uint16_t> pixels;
+        PixelWords pixels;
         bool modified, save, saveAs;
         friend bool operator==(const State&, const State&) = default;
     };

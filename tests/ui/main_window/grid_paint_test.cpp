@@ -273,19 +273,19 @@ INSTANTIATE_TEST_SUITE_P(Sets, GridPaint,
 TEST(GlyphCellPainterCellImage, HoldsOnlyWhatShows) {
     TCharacterSet set;
     GlyphCellPainter painter;
-    set.Characters[5] = TCharacter{12, 9, 0, std::vector<uint16_t>(12 * 9, 0x7C00)};
+    set.Characters[5] = TCharacter{12, 9, 0, PixelWords(12 * 9, 0x7C00)};
     EXPECT_EQ(painter.cellImage(set, 0, 5).size(), QSize(12, 9));
     EXPECT_TRUE(painter.cellImage(set, 0, 6).isNull());
 
     // 40 × 1 runs over the line right of its cell and ends in the next cell.
-    set.Characters[5] = TCharacter{40, 1, 0, std::vector<uint16_t>(40, 0x001F)};
+    set.Characters[5] = TCharacter{40, 1, 0, PixelWords(40, 0x001F)};
     painter.forget(5);
     EXPECT_EQ(painter.cellImage(set, 0, 5).size(), QSize(36, 1));
     EXPECT_EQ(painter.cellImage(set, 0, 5).pixel(35, 0), 0xFF0000FFu);
 
     // 1 × 80 of cell 5 reaches the line below cell 21 (its neighbour below), which shows it
     // there although cell 21 has no glyph.
-    set.Characters[5] = TCharacter{1, 80, 0, std::vector<uint16_t>(80, 0x03E0)};
+    set.Characters[5] = TCharacter{1, 80, 0, PixelWords(80, 0x03E0)};
     painter.forget(5);
     EXPECT_EQ(painter.cellImage(set, 0, 5).size(), QSize(1, 36));
     const QImage& below = painter.cellImage(set, 0, 21);

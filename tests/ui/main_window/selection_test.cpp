@@ -226,7 +226,7 @@ TEST_F(SelectionTest, AGlyphsCommandChangesEverySelectedGlyphAsOneStepOrNothing)
     click(A + 9, Qt::ShiftModifier);
     action("miFlipH").trigger();
     for (int i = A; i <= A + 9; ++i) {
-        const std::vector<uint16_t>& before = form.Sets[0]->Characters[i].Pixels;
+        const PixelWords& before = form.Sets[0]->Characters[i].Pixels;
         EXPECT_EQ(glyph(i).Pixels, before); // the document's own sets
     }
     std::vector<TCharacter> expected;
