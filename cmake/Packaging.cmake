@@ -16,11 +16,18 @@ set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/glyvern)
 set(package_dir ${CMAKE_CURRENT_BINARY_DIR}/package)
 file(MAKE_DIRECTORY ${package_dir})
 
+# The machine-readable format's address, as Debian's own packages give it: dpkg is on every
+# Debian system and its copyright file is in that format.
+file(STRINGS /usr/share/doc/dpkg/copyright copyright_format REGEX "^Format: " LIMIT_COUNT 1)
+if(NOT copyright_format)
+    message(FATAL_ERROR "No Format line in /usr/share/doc/dpkg/copyright: the Debian package's "
+                        "copyright file takes its format's address from there")
+endif()
 # Debian's copyright file, in its machine-readable format. Its paths are the sources'; every file
 # the package holds is made from them here (the programs link Qt, FreeType and libspng as the
 # system's shared libraries), and only the AppStream metadata carries a licence of its own.
 file(CONFIGURE OUTPUT ${package_dir}/copyright @ONLY CONTENT [[
-Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+@copyright_format@
 Upstream-Name: Glyvern
 Upstream-Contact: @GLYVERN_MAINTAINER@
 Comment: Glyvern, an editor for the bitmap fonts of a game client's font file.
